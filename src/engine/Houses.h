@@ -1,0 +1,16 @@
+// The four angles, the Vertex pair, the cusps of the sixteen house systems and the
+// sidereal zodiac.
+#pragma once
+
+namespace orvelan {
+
+struct EngineState;
+
+// Sets objects 41..44 of the slot and fills e.houseCusps (rows 1..4 only for the chosen system).
+void ComputeHouses(EngineState& e, int slot, int system, double jd, double latitude, double longitude);
+// Sets objects 45 and 46 from the slot's Midheaven.
+void ComputeVertex(EngineState& e, int slot, double latitude, double jd);
+// Subtracts the sidereal offset from the slot's longitudes (its input decides which objects).
+void ApplySiderealZodiac(EngineState& e, int slot);
+
+}  // namespace orvelan
