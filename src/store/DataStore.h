@@ -31,6 +31,8 @@ public:
 
     // Staged files, the integrity pass, opening (with the stored interpretation set) and
     // the daily copies. Terminate: an ending message has been shown; end the program.
+    // Throws DatabaseError when a file that passed the check lacks a table the store reads
+    // (Sets, Fraze, Sady): a fault of the delivered files, not of the user.
     StartupResult Start();
     // Opens the files as Start does, without staged files, integrity pass, backups or
     // messages: for tools that work on the databases of a program folder while the
