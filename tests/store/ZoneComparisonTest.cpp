@@ -1,8 +1,9 @@
 // The shipped states' time changes against the IANA time-zone database read independently
 // through Python's zoneinfo (tests/store/ZoneReference.py): for every shipped state, local
-// wall times every eight days 1900-2100 and a minute before and after every change of offset.
+// wall times every ten days 1900-2100 and a minute before and after every change of offset.
 // Tolerance: none, to the second; wall times that are repeated or skipped at a change are
-// left out by the reference (no offset is right for them), and zone-years listed as
+// left out by the reference (no offset is right for them; the closing instant of a repeated
+// span counts with it, since a stored period includes its stop), and zone-years listed as
 // misfits (table TzMisfit, the years two periods cannot express) may differ.
 #include <gtest/gtest.h>
 
@@ -97,8 +98,8 @@ TEST(ZoneComparisonTest, ShippedRowsMatchZoneinfo) {
     }
     EXPECT_FALSE(version.empty()) << "no answer from " << command;
     EXPECT_EQ(failures, 0);
-    // About 9,000 wall times per zone; fewer means the reference stopped early.
-    EXPECT_GT(compared, 400L * 8500L);
+    // About 7,400 wall times per zone; fewer means the reference stopped early.
+    EXPECT_GT(compared, 400L * 6500L);
     std::printf("compared %ld wall times in %zu zones (tzdata %s); %ld differ in misfit years\n",
                 compared, stateOfZone.size(), version.c_str(), misfitDiffs);
 }

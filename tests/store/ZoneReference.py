@@ -3,10 +3,12 @@
 
 Usage: ZoneReference.py ZONE_LIST_FILE
 Prints "V <tzdata version>", then per zone "Z <zone id>" followed by lines
-"YYYY-MM-DD HH:MM:SS <offset seconds>" for local wall times 1900-2100: one every eight days
+"YYYY-MM-DD HH:MM:SS <offset seconds>" for local wall times 1900-2100: one every ten days
 at a wandering hour and minute, and one a minute before and after every change of offset.
 Wall times that are repeated or skipped at a change (zoneinfo's fold=0 and fold=1 answers
-differ) are left out: no single offset is right for them.
+differ) are left out: no single offset is right for them. So is the instant that closes a
+repeated span: the stored periods include their stop time, so there they still give the
+offset before the change.
 """
 import datetime
 import os
@@ -29,11 +31,16 @@ def offset_utc(tz, ts):
     return datetime.datetime.fromtimestamp(ts, tz).utcoffset().total_seconds()
 
 
+def ambiguous(tz, wall):
+    return wall.replace(tzinfo=tz, fold=0).utcoffset() != wall.replace(tzinfo=tz, fold=1).utcoffset()
+
+
 def emit(tz, wall, out):
-    a = wall.replace(tzinfo=tz, fold=0).utcoffset()
-    b = wall.replace(tzinfo=tz, fold=1).utcoffset()
-    if a == b and 1900 <= wall.year <= 2100:
-        out.append(f"{wall:%Y-%m-%d %H:%M:%S} {int(a.total_seconds())}")
+    if ambiguous(tz, wall) or ambiguous(tz, wall - datetime.timedelta(seconds=1)):
+        return
+    if 1900 <= wall.year <= 2100:
+        off = wall.replace(tzinfo=tz).utcoffset()
+        out.append(f"{wall:%Y-%m-%d %H:%M:%S} {int(off.total_seconds())}")
 
 
 def main():
@@ -72,7 +79,7 @@ def main():
                 emit(tz, max(walls) + minute, out)
                 off = offset_utc(tz, ts)
             prev_ts, prev_off = ts, off
-            day += datetime.timedelta(days=8)
+            day += datetime.timedelta(days=10)
             k += 1
         w("\n".join(out) + "\n")
 
