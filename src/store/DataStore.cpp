@@ -15,17 +15,21 @@ DataStore::~DataStore() { Shutdown(); }
 StartupResult DataStore::Start() {
     files_.ApplyStagedFiles();
     if (files_.CheckIntegrity() == StartupResult::Terminate) return StartupResult::Terminate;
-    files_.Open();
-    settings_ = std::make_unique<SettingsStore>(files_.personal());
-    phrases_ = std::make_unique<Phrases>(files_.program());
-    sets_ = std::make_unique<InterpretationSets>(files_.texty(), *settings_);
-    sets_->SelectStored();
+    OpenForTool();
     DailyCopySettings daily;
     daily.enabled = settings_->GetBool("BackDay", false);
     daily.purge = settings_->GetBool("MazatZalohy", false);
     daily.days = settings_->GetInt("MazatZalohyDny", 7);
     files_.MakeDailyCopies(daily);
     return StartupResult::Continue;
+}
+
+void DataStore::OpenForTool() {
+    files_.Open();
+    settings_ = std::make_unique<SettingsStore>(files_.personal());
+    phrases_ = std::make_unique<Phrases>(files_.program());
+    sets_ = std::make_unique<InterpretationSets>(files_.texty(), *settings_);
+    sets_->SelectStored();
 }
 
 void DataStore::SetLanguage(int language, EngineState* engine) {

@@ -31,7 +31,13 @@ public:
 
     // Staged files, the integrity pass, opening (with the stored interpretation set) and
     // the daily copies. Terminate: an ending message has been shown; end the program.
+    // Throws DatabaseError when a file that passed the check lacks a table the store reads
+    // (Sets, Fraze, Sady): a fault of the delivered files, not of the user.
     StartupResult Start();
+    // Opens the files as Start does, without staged files, integrity pass, backups or
+    // messages: for tools that work on the databases of a program folder while the
+    // program's own start-up is not theirs to run. Throws DatabaseError.
+    void OpenForTool();
 
     // Switches the language: the language columns, the phrases, and the engine's balance
     // texts when an engine is given. Does not store "jazyk".

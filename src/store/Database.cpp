@@ -7,6 +7,7 @@
 
 #include "store/AsciiCase.h"
 #include "store/DatabaseError.h"
+#include "store/TextSearch.h"
 
 namespace orvelan {
 
@@ -32,6 +33,7 @@ Database::Database(const std::string& path, Mode mode) : path_(path) {
     }
     sqlite3_extended_result_codes(db_, 1);
     sqlite3_busy_timeout(db_, kBusyTimeoutMs);
+    TextSearch::RegisterFunctions(db_);
 }
 
 Database::~Database() { Close(); }
