@@ -1,0 +1,147 @@
+#include "store/Database.h"
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <fstream>
+#include <limits>
+
+#include "store/DatabaseError.h"
+#include "store/Transaction.h"
+#include "store/TempFolder.h"
+
+namespace orvelan {
+namespace {
+
+using testing::TempFolder;
+
+Database MakePeople(const std::string& path) {
+    Database db(path, Database::Mode::Create);
+    db.Exec("CREATE TABLE People (ID INTEGER PRIMARY KEY, Name TEXT, Born REAL, Note BLOB)");
+    return db;
+}
+
+TEST(Database, BoundValuesRoundTripUnchanged) {
+    TempFolder dir;
+    Database db = MakePeople(dir / "t.dbm");
+    struct Case {
+        const char* what;
+        std::string name;
+        double born;
+    };
+    // Texts that would break or change the statement if they were spliced into SQL.
+    const Case cases[] = {
+        {"quote and comment", "O'Brien'; DROP TABLE People; --", 1.5},
+        {"diacritics (UTF-8)", "Žofie Dvořáková", -0.25},
+        {"percent and underscore", "100%_sure", 2451545.0},
+        {"empty text", "", 0.0},
+        {"largest double", "max", std::numeric_limits<double>::max()},
+    };
+    Statement insert = db.Prepare("INSERT INTO People (Name, Born, Note) VALUES (?, ?, ?)");
+    for (const auto& c : cases) {
+        insert.Reset();
+        insert.BindAll(c.name, c.born);
+        insert.BindBlob(3, {0x00, 0xFF, 0x10});
+        insert.Run();
+    }
+    ASSERT_TRUE(db.HasTable("people"));  // the statement text was never executed as SQL
+    Statement select = db.Prepare("SELECT Name, Born, Note FROM People WHERE ID = ?");
+    for (std::size_t i = 0; i < std::size(cases); ++i) {
+        select.Reset();
+        select.Bind(1, static_cast<int>(i + 1));
+        ASSERT_TRUE(select.Step()) << cases[i].what;
+        EXPECT_EQ(select.ColumnText(0), cases[i].name) << cases[i].what;
+        EXPECT_EQ(select.ColumnDouble(1), cases[i].born) << cases[i].what;  // REAL is an IEEE double: exact
+        EXPECT_EQ(select.ColumnBlob(2), (std::vector<std::uint8_t>{0x00, 0xFF, 0x10})) << cases[i].what;
+        EXPECT_FALSE(select.Step());
+    }
+}
+
+TEST(Database, LikePatternIsBoundAndMatchesWithoutRegardToCase) {
+    TempFolder dir;
+    Database db = MakePeople(dir / "t.dbm");
+    for (const char* name : {"Anna", "JOHANNA", "Hana", "x' OR '1'='1"}) {
+        db.Prepare("INSERT INTO People (Name) VALUES (?)").BindAll(std::string(name)).Run();
+    }
+    auto count = [&](const std::string& typed) {
+        Statement s = db.Prepare("SELECT count(*) FROM People WHERE Upper(Name) LIKE ?");
+        s.Bind(1, "%" + typed + "%");
+        s.Step();
+        return s.ColumnInt(0);
+    };
+    EXPECT_EQ(count("ANN"), 2);              // Anna, JOHANNA
+    EXPECT_EQ(count("' OR '1'='1"), 1);      // only the row that holds that very text
+    EXPECT_EQ(count("zzz"), 0);
+}
+
+TEST(Database, NullsColumnNamesAndLastInsertRowId) {
+    TempFolder dir;
+    Database db = MakePeople(dir / "t.dbm");
+    Statement insert = db.Prepare("INSERT INTO People (Name, Born) VALUES (?, ?)");
+    insert.Bind(1, nullptr).Bind(2, std::optional<double>()).Run();
+    EXPECT_EQ(db.LastInsertRowId(), 1);
+    Statement s = db.Prepare("SELECT Name, Born FROM People");
+    ASSERT_TRUE(s.Step());
+    EXPECT_TRUE(s.IsNull(0));
+    EXPECT_EQ(s.ColumnText(0), "");
+    EXPECT_EQ(s.ColumnIndex("BORN"), 1);
+    EXPECT_EQ(s.ColumnIndex("missing"), -1);
+    EXPECT_THROW(s.ColumnText(2), DatabaseError);
+    EXPECT_TRUE(db.HasColumn("PEOPLE", "born"));
+    EXPECT_FALSE(db.HasColumn("People", "PoznRTF"));
+}
+
+TEST(Database, TransactionRollsBackUnlessCommitted) {
+    TempFolder dir;
+    Database db = MakePeople(dir / "t.dbm");
+    {
+        Transaction t(db);
+        db.Exec("INSERT INTO People (Name) VALUES ('lost')");
+    }
+    {
+        Transaction t(db);
+        db.Exec("INSERT INTO People (Name) VALUES ('kept')");
+        t.Commit();
+    }
+    Statement s = db.Prepare("SELECT group_concat(Name) FROM People");
+    ASSERT_TRUE(s.Step());
+    EXPECT_EQ(s.ColumnText(0), "kept");
+}
+
+TEST(Database, ErrorsCarryTheStatement) {
+    TempFolder dir;
+    Database db = MakePeople(dir / "t.dbm");
+    try {
+        db.Prepare("SELECT Nope FROM People");
+        FAIL() << "no error";
+    } catch (const DatabaseError& e) {
+        EXPECT_NE(std::string(e.what()).find("SELECT Nope FROM People"), std::string::npos);
+    }
+    EXPECT_THROW(Database(dir / "missing.dbm", Database::Mode::ReadWrite), DatabaseError);
+}
+
+TEST(Database, CopyReplacesEvenADamagedTargetAndPassesTheCheck) {
+    TempFolder dir;
+    {
+        Database db = MakePeople(dir / "good.dbm");
+        db.Exec("INSERT INTO People (Name) VALUES ('Ada')");
+    }
+    {
+        std::ofstream junk(dir / "bad.dbm", std::ios::binary);
+        junk << std::string(8192, 'x');  // not a database at all
+    }
+    {
+        Database bad(dir / "bad.dbm", Database::Mode::ReadWrite);  // opening is lazy
+        EXPECT_FALSE(bad.IntegrityCheck());
+    }
+    Database::CopyDatabaseFile(dir / "good.dbm", dir / "bad.dbm");
+    Database copy(dir / "bad.dbm");
+    EXPECT_TRUE(copy.IntegrityCheck());
+    Statement s = copy.Prepare("SELECT Name FROM People");
+    ASSERT_TRUE(s.Step());
+    EXPECT_EQ(s.ColumnText(0), "Ada");
+    EXPECT_FALSE(std::filesystem::exists(dir / "bad.dbm.tmp"));
+}
+
+}  // namespace
+}  // namespace orvelan
