@@ -5,22 +5,13 @@
 #include <cstdio>
 #include <utility>
 
+#include "store/AsciiCase.h"
 #include "store/DatabaseError.h"
+#include "store/TextSearch.h"
 
 namespace orvelan {
 
 namespace {
-bool EqualNoCase(const std::string& a, const std::string& b) {
-    if (a.size() != b.size()) return false;
-    for (std::size_t i = 0; i < a.size(); ++i) {
-        char x = a[i], y = b[i];
-        if (x >= 'A' && x <= 'Z') x = static_cast<char>(x - 'A' + 'a');
-        if (y >= 'A' && y <= 'Z') y = static_cast<char>(y - 'A' + 'a');
-        if (x != y) return false;
-    }
-    return true;
-}
-
 // Writers other than this process are not expected, but a short wait beats an immediate
 // "database is locked" if a tool has the file open.
 constexpr int kBusyTimeoutMs = 2000;
@@ -42,6 +33,7 @@ Database::Database(const std::string& path, Mode mode) : path_(path) {
     }
     sqlite3_extended_result_codes(db_, 1);
     sqlite3_busy_timeout(db_, kBusyTimeoutMs);
+    TextSearch::RegisterFunctions(db_);
 }
 
 Database::~Database() { Close(); }
@@ -94,7 +86,7 @@ std::vector<std::string> Database::TableNames() {
 
 bool Database::HasTable(const std::string& table) {
     for (const auto& name : TableNames())
-        if (EqualNoCase(name, table)) return true;
+        if (EqualsNoCase(name, table)) return true;
     return false;
 }
 
@@ -108,7 +100,7 @@ std::vector<std::string> Database::ColumnNames(const std::string& table) {
 
 bool Database::HasColumn(const std::string& table, const std::string& column) {
     for (const auto& name : ColumnNames(table))
-        if (EqualNoCase(name, column)) return true;
+        if (EqualsNoCase(name, column)) return true;
     return false;
 }
 

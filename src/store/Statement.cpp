@@ -4,22 +4,10 @@
 
 #include <utility>
 
+#include "store/AsciiCase.h"
 #include "store/DatabaseError.h"
 
 namespace orvelan {
-
-namespace {
-bool EqualNoCase(const char* a, const std::string& b) {
-    std::size_t i = 0;
-    for (; a[i] != '\0' && i < b.size(); ++i) {
-        char x = a[i], y = b[i];
-        if (x >= 'A' && x <= 'Z') x = static_cast<char>(x - 'A' + 'a');
-        if (y >= 'A' && y <= 'Z') y = static_cast<char>(y - 'A' + 'a');
-        if (x != y) return false;
-    }
-    return a[i] == '\0' && i == b.size();
-}
-}  // namespace
 
 Statement::Statement(sqlite3* db, const std::string& sql) : db_(db), sql_(sql) {
     int rc = sqlite3_prepare_v2(db, sql.c_str(), static_cast<int>(sql.size() + 1), &stmt_, nullptr);
@@ -125,7 +113,7 @@ std::string Statement::ColumnName(int column) const {
 int Statement::ColumnIndex(const std::string& name) const {
     for (int i = 0; i < ColumnCount(); ++i) {
         const char* n = sqlite3_column_name(stmt_, i);
-        if (n && EqualNoCase(n, name)) return i;
+        if (n && EqualsNoCase(n, name)) return i;
     }
     return -1;
 }

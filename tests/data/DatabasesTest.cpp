@@ -8,6 +8,7 @@
 #include <set>
 #include <sstream>
 
+#include "store/ColorText.h"
 #include "store/Database.h"
 #include "store/TempFolder.h"
 
@@ -71,6 +72,80 @@ TEST(ShippedDatabases, TheTablesTheProgramNamesExist) {
     EXPECT_TRUE(personal.HasColumn("Stat", "Tz"));
     Database texty((fs::path(ORVELAN_PROGRAM_DIR) / "texty.dbm").string(), Database::Mode::ReadOnly);
     EXPECT_TRUE(texty.HasColumn("Numera", "TextEn"));
+}
+
+Database Shipped(const std::string& base) {
+    return Database((fs::path(ORVELAN_PROGRAM_DIR) / (base + ".dbm")).string(), Database::Mode::ReadOnly);
+}
+
+// Every colour key the chart wheel reads, from its colour table: group 0 items 0..10 with
+// the fills of items 0..4, 6, 7; the 20 aspect kinds; the 30 glyph families with the fills
+// of the families that have one.
+std::set<std::string> WheelColourKeys() {
+    std::set<std::string> keys;
+    for (int i = 0; i <= 10; ++i) keys.insert("BColorC0_" + std::to_string(i));
+    for (int i : {0, 1, 2, 3, 4, 6, 7}) keys.insert("BColorP0_" + std::to_string(i));
+    for (int i : {1, 2, 3, 4, 7}) keys.insert("BColorPoz0_" + std::to_string(i));
+    for (int k = 0; k < 20; ++k) keys.insert("BColorC1_" + std::to_string(k));
+    for (int n = 0; n < 30; ++n) keys.insert("BColorC2_" + std::to_string(n));
+    for (int n : {0, 1, 2, 3, 4, 7, 9, 10, 11, 16, 17, 25, 26, 28, 29}) {
+        keys.insert("BColorP2_" + std::to_string(n));
+        keys.insert("BColorPoz2_" + std::to_string(n));
+    }
+    return keys;
+}
+
+TEST(ShippedDatabases, EveryColourSchemeSetsEveryWheelColour) {
+    Database color = Shipped("color");
+    Statement schemes = color.Prepare("SELECT ID, NazevCZ, NazevSK, NazevEN FROM Seznam ORDER BY ID");
+    int count = 0;
+    const auto expected = WheelColourKeys();
+    while (schemes.Step()) {
+        ++count;
+        SCOPED_TRACE(schemes.ColumnText(3));
+        for (int c = 1; c <= 3; ++c) EXPECT_FALSE(schemes.ColumnText(c).empty());
+        Statement rows = color.Prepare("SELECT Klic, Barva FROM Color WHERE ID = ?");
+        rows.Bind(1, schemes.ColumnInt(0));
+        std::set<std::string> keys;
+        while (rows.Step()) {
+            const std::string key = rows.ColumnText(0), value = rows.ColumnText(1);
+            EXPECT_TRUE(keys.insert(key).second) << "twice: " << key;
+            if (key.rfind("BColorPoz", 0) == 0) EXPECT_TRUE(value == "0" || value == "1") << key;
+            else EXPECT_TRUE(ColorText::Parse(value)) << key << " = " << value;
+        }
+        EXPECT_EQ(keys, expected);
+    }
+    EXPECT_GE(count, 3);  // light, dark, high contrast
+}
+
+TEST(ShippedDatabases, FreshInstallationSettingsAndSets) {
+    Database personal = Shipped("personal");
+    const std::pair<const char*, const char*> settings[] = {
+        {"Prvni", "1"},   {"Domov", "479"},  {"Vladce1", "5"},  {"Vladce2", "4"},   {"Vladce3", "3"},
+        {"Vladce4", "2"}, {"Vladce5", "1"},  {"Vladce6", "3"},  {"Vladce7", "4"},   {"Vladce8", "10"},
+        {"Vladce9", "6"}, {"Vladce10", "7"}, {"Vladce11", "8"}, {"Vladce12", "9"},
+    };
+    for (const auto& [key, value] : settings) {
+        Statement s = personal.Prepare("SELECT Value FROM Sets WHERE Klic = ?");
+        s.Bind(1, key);
+        ASSERT_TRUE(s.Step()) << key;
+        EXPECT_EQ(s.ColumnText(0), value) << key;
+    }
+    Database texty = Shipped("texty");
+    std::set<std::string> tables;
+    Statement sets = texty.Prepare("SELECT Tbl, Nazev, Popis FROM Sady");
+    while (sets.Step()) {
+        tables.insert(sets.ColumnText(0));
+        EXPECT_TRUE(texty.HasTable(sets.ColumnText(0)));
+        EXPECT_FALSE(sets.ColumnText(1).empty());
+        EXPECT_FALSE(sets.ColumnText(2).empty());
+    }
+    EXPECT_EQ(tables, (std::set<std::string>{"VedurER", "AstroSK", "AstroEN"}));
+    Database kelt = Shipped("kelt");
+    Statement trees = kelt.Prepare("SELECT count(*), min(ID), max(ID), sum(StromCZ <> '' AND StromSK <> '' AND StromEN <> '') FROM Kelt");
+    ASSERT_TRUE(trees.Step());
+    const int expected[] = {21, 1, 21, 21};  // 21 trees numbered 1..21, each named in all three languages
+    for (int c = 0; c < 4; ++c) EXPECT_EQ(trees.ColumnInt(c), expected[c]);
 }
 
 // The generator on a small source folder: each named case writes one faulty file and

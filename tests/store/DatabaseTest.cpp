@@ -7,6 +7,7 @@
 #include <limits>
 
 #include "store/DatabaseError.h"
+#include "store/TextSearch.h"
 #include "store/Transaction.h"
 #include "store/TempFolder.h"
 
@@ -57,21 +58,45 @@ TEST(Database, BoundValuesRoundTripUnchanged) {
     }
 }
 
-TEST(Database, LikePatternIsBoundAndMatchesWithoutRegardToCase) {
+TEST(Database, SearchPatternsAreBoundAndIgnoreLetterCaseWithDiacritics) {
     TempFolder dir;
     Database db = MakePeople(dir / "t.dbm");
-    for (const char* name : {"Anna", "JOHANNA", "Hana", "x' OR '1'='1"}) {
+    for (const char* name : {"Anna", "JOHANNA", "Hana", "Šťastná Ľubica", "ŠŤASTNÝ Ĺudovít", "Żółw", "Ölund",
+                             "Ирина", "100% jistě", "100 jistě", "x' OR '1'='1", "a_b", "axb"}) {
         db.Prepare("INSERT INTO People (Name) VALUES (?)").BindAll(std::string(name)).Run();
     }
-    auto count = [&](const std::string& typed) {
-        Statement s = db.Prepare("SELECT count(*) FROM People WHERE Upper(Name) LIKE ?");
-        s.Bind(1, "%" + typed + "%");
+    auto count = [&](const std::string& pattern) {
+        Statement s = db.Prepare(std::string("SELECT count(*) FROM People WHERE Upper(Name) LIKE ?") + TextSearch::kEscape);
+        s.Bind(1, pattern);
         s.Step();
         return s.ColumnInt(0);
     };
-    EXPECT_EQ(count("ANN"), 2);              // Anna, JOHANNA
-    EXPECT_EQ(count("' OR '1'='1"), 1);      // only the row that holds that very text
-    EXPECT_EQ(count("zzz"), 0);
+    struct Case {
+        const char* typed;
+        int contains, begins;
+    };
+    const Case cases[] = {
+        {"ann", 2, 1},           // Anna, JOHANNA; begins: Anna
+        {"šťast", 2, 2},         // Czech and Slovak letters in either case
+        {"ľub", 1, 0},
+        {"ĺudov", 1, 0},
+        {"ŻÓŁ", 1, 1},
+        {"öl", 1, 1},
+        {"ири", 1, 1},           // Cyrillic
+        {"100%", 1, 1},          // "%" typed is a percent sign, not a wildcard
+        {"a_b", 1, 1},           // so is "_"
+        {"' OR '1'='1", 1, 0},   // only the row that holds that very text
+        {"zzz", 0, 0},
+    };
+    for (const auto& c : cases) {
+        EXPECT_EQ(count(TextSearch::ContainsPattern(c.typed)), c.contains) << c.typed;
+        EXPECT_EQ(count(TextSearch::PrefixPattern(c.typed)), c.begins) << c.typed;
+    }
+    // Unicode Character Database simple upper-case mappings.
+    EXPECT_EQ(TextSearch::Upper("příliš žluťoučký kůň úpěl ďábelské ódy ĺľŕô ä ß ÿ"),
+              "PŘÍLIŠ ŽLUŤOUČKÝ KŮŇ ÚPĚL ĎÁBELSKÉ ÓDY ĹĽŔÔ Ä ß Ÿ");
+    EXPECT_EQ(TextSearch::Upper("ας ѐ \xff"), "ΑΣ Ѐ \xff");
+    EXPECT_EQ(TextSearch::Upper(std::string("a\xC3") + "b"), std::string("A\xC3") + "B");  // invalid UTF-8 passes
 }
 
 TEST(Database, NullsColumnNamesAndLastInsertRowId) {

@@ -1,0 +1,281 @@
+#include "store/ColorText.h"
+
+#include <cstdio>
+#include <cstdlib>
+
+#include "store/AsciiCase.h"
+
+namespace orvelan {
+
+namespace {
+
+struct NamedColor {
+    const char* name;
+    std::uint32_t rgb;  // 0xRRGGBB
+};
+
+// The sixteen basic colours and four extended colours of the classic desktop toolkit
+// palette with their fixed values, in the order a name is preferred when formatting.
+const NamedColor kClassicNames[] = {
+    {"clBlack", 0x000000},  {"clMaroon", 0x800000},     {"clGreen", 0x008000},  {"clOlive", 0x808000},
+    {"clNavy", 0x000080},   {"clPurple", 0x800080},     {"clTeal", 0x008080},   {"clGray", 0x808080},
+    {"clSilver", 0xC0C0C0}, {"clRed", 0xFF0000},        {"clLime", 0x00FF00},   {"clYellow", 0xFFFF00},
+    {"clBlue", 0x0000FF},   {"clFuchsia", 0xFF00FF},    {"clAqua", 0x00FFFF},   {"clWhite", 0xFFFFFF},
+    {"clMoneyGreen", 0xC0DCC0}, {"clSkyBlue", 0xA6CAF0}, {"clCream", 0xFFFBF0}, {"clMedGray", 0xA0A0A4},
+};
+
+// The 147 colour keywords of SVG 1.1 / CSS Color Module Level 3, section 4.3 (W3C).
+const NamedColor kWebNames[] = {
+    {"aliceblue", 0xF0F8FF},
+    {"antiquewhite", 0xFAEBD7},
+    {"aqua", 0x00FFFF},
+    {"aquamarine", 0x7FFFD4},
+    {"azure", 0xF0FFFF},
+    {"beige", 0xF5F5DC},
+    {"bisque", 0xFFE4C4},
+    {"black", 0x000000},
+    {"blanchedalmond", 0xFFEBCD},
+    {"blue", 0x0000FF},
+    {"blueviolet", 0x8A2BE2},
+    {"brown", 0xA52A2A},
+    {"burlywood", 0xDEB887},
+    {"cadetblue", 0x5F9EA0},
+    {"chartreuse", 0x7FFF00},
+    {"chocolate", 0xD2691E},
+    {"coral", 0xFF7F50},
+    {"cornflowerblue", 0x6495ED},
+    {"cornsilk", 0xFFF8DC},
+    {"crimson", 0xDC143C},
+    {"cyan", 0x00FFFF},
+    {"darkblue", 0x00008B},
+    {"darkcyan", 0x008B8B},
+    {"darkgoldenrod", 0xB8860B},
+    {"darkgray", 0xA9A9A9},
+    {"darkgreen", 0x006400},
+    {"darkgrey", 0xA9A9A9},
+    {"darkkhaki", 0xBDB76B},
+    {"darkmagenta", 0x8B008B},
+    {"darkolivegreen", 0x556B2F},
+    {"darkorange", 0xFF8C00},
+    {"darkorchid", 0x9932CC},
+    {"darkred", 0x8B0000},
+    {"darksalmon", 0xE9967A},
+    {"darkseagreen", 0x8FBC8F},
+    {"darkslateblue", 0x483D8B},
+    {"darkslategray", 0x2F4F4F},
+    {"darkslategrey", 0x2F4F4F},
+    {"darkturquoise", 0x00CED1},
+    {"darkviolet", 0x9400D3},
+    {"deeppink", 0xFF1493},
+    {"deepskyblue", 0x00BFFF},
+    {"dimgray", 0x696969},
+    {"dimgrey", 0x696969},
+    {"dodgerblue", 0x1E90FF},
+    {"firebrick", 0xB22222},
+    {"floralwhite", 0xFFFAF0},
+    {"forestgreen", 0x228B22},
+    {"fuchsia", 0xFF00FF},
+    {"gainsboro", 0xDCDCDC},
+    {"ghostwhite", 0xF8F8FF},
+    {"gold", 0xFFD700},
+    {"goldenrod", 0xDAA520},
+    {"gray", 0x808080},
+    {"green", 0x008000},
+    {"greenyellow", 0xADFF2F},
+    {"grey", 0x808080},
+    {"honeydew", 0xF0FFF0},
+    {"hotpink", 0xFF69B4},
+    {"indianred", 0xCD5C5C},
+    {"indigo", 0x4B0082},
+    {"ivory", 0xFFFFF0},
+    {"khaki", 0xF0E68C},
+    {"lavender", 0xE6E6FA},
+    {"lavenderblush", 0xFFF0F5},
+    {"lawngreen", 0x7CFC00},
+    {"lemonchiffon", 0xFFFACD},
+    {"lightblue", 0xADD8E6},
+    {"lightcoral", 0xF08080},
+    {"lightcyan", 0xE0FFFF},
+    {"lightgoldenrodyellow", 0xFAFAD2},
+    {"lightgray", 0xD3D3D3},
+    {"lightgreen", 0x90EE90},
+    {"lightgrey", 0xD3D3D3},
+    {"lightpink", 0xFFB6C1},
+    {"lightsalmon", 0xFFA07A},
+    {"lightseagreen", 0x20B2AA},
+    {"lightskyblue", 0x87CEFA},
+    {"lightslategray", 0x778899},
+    {"lightslategrey", 0x778899},
+    {"lightsteelblue", 0xB0C4DE},
+    {"lightyellow", 0xFFFFE0},
+    {"lime", 0x00FF00},
+    {"limegreen", 0x32CD32},
+    {"linen", 0xFAF0E6},
+    {"magenta", 0xFF00FF},
+    {"maroon", 0x800000},
+    {"mediumaquamarine", 0x66CDAA},
+    {"mediumblue", 0x0000CD},
+    {"mediumorchid", 0xBA55D3},
+    {"mediumpurple", 0x9370DB},
+    {"mediumseagreen", 0x3CB371},
+    {"mediumslateblue", 0x7B68EE},
+    {"mediumspringgreen", 0x00FA9A},
+    {"mediumturquoise", 0x48D1CC},
+    {"mediumvioletred", 0xC71585},
+    {"midnightblue", 0x191970},
+    {"mintcream", 0xF5FFFA},
+    {"mistyrose", 0xFFE4E1},
+    {"moccasin", 0xFFE4B5},
+    {"navajowhite", 0xFFDEAD},
+    {"navy", 0x000080},
+    {"oldlace", 0xFDF5E6},
+    {"olive", 0x808000},
+    {"olivedrab", 0x6B8E23},
+    {"orange", 0xFFA500},
+    {"orangered", 0xFF4500},
+    {"orchid", 0xDA70D6},
+    {"palegoldenrod", 0xEEE8AA},
+    {"palegreen", 0x98FB98},
+    {"paleturquoise", 0xAFEEEE},
+    {"palevioletred", 0xDB7093},
+    {"papayawhip", 0xFFEFD5},
+    {"peachpuff", 0xFFDAB9},
+    {"peru", 0xCD853F},
+    {"pink", 0xFFC0CB},
+    {"plum", 0xDDA0DD},
+    {"powderblue", 0xB0E0E6},
+    {"purple", 0x800080},
+    {"red", 0xFF0000},
+    {"rosybrown", 0xBC8F8F},
+    {"royalblue", 0x4169E1},
+    {"saddlebrown", 0x8B4513},
+    {"salmon", 0xFA8072},
+    {"sandybrown", 0xF4A460},
+    {"seagreen", 0x2E8B57},
+    {"seashell", 0xFFF5EE},
+    {"sienna", 0xA0522D},
+    {"silver", 0xC0C0C0},
+    {"skyblue", 0x87CEEB},
+    {"slateblue", 0x6A5ACD},
+    {"slategray", 0x708090},
+    {"slategrey", 0x708090},
+    {"snow", 0xFFFAFA},
+    {"springgreen", 0x00FF7F},
+    {"steelblue", 0x4682B4},
+    {"tan", 0xD2B48C},
+    {"teal", 0x008080},
+    {"thistle", 0xD8BFD8},
+    {"tomato", 0xFF6347},
+    {"turquoise", 0x40E0D0},
+    {"violet", 0xEE82EE},
+    {"wheat", 0xF5DEB3},
+    {"white", 0xFFFFFF},
+    {"whitesmoke", 0xF5F5F5},
+    {"yellow", 0xFFFF00},
+    {"yellowgreen", 0x9ACD32},
+};
+
+// Names of the alpha-colour palette that are not web keywords.
+const NamedColor kAlphaExtraNames[] = {
+    {"moneygreen", 0xC0DCC0}, {"legacyskyblue", 0xA6CAF0}, {"cream", 0xFFFBF0},
+    {"medgray", 0xA0A0A4},    {"ltgray", 0xC0C0C0},        {"dkgray", 0x808080},
+};
+
+template <std::size_t N>
+std::optional<std::uint32_t> FindName(const NamedColor (&table)[N], const std::string& text, std::size_t from) {
+    for (const auto& entry : table)
+        if (EqualsNoCase(std::string_view(text).substr(from), entry.name)) return entry.rgb;
+    return std::nullopt;
+}
+
+std::optional<std::uint32_t> FindWebName(const std::string& text, std::size_t from) {
+    return FindName(kWebNames, text, from);
+}
+
+std::uint32_t RgbToBgr(std::uint32_t rgb) {
+    return ((rgb & 0xFF) << 16) | (rgb & 0xFF00) | ((rgb >> 16) & 0xFF);
+}
+
+// Unsigned number in hexadecimal (after `from`) or decimal; nothing on any other character
+// or more than 32 bits.
+std::optional<std::uint64_t> ParseNumber(const std::string& text, std::size_t from, int base) {
+    if (from >= text.size() || text.size() - from > (base == 16 ? 8 : 10)) return std::nullopt;
+    std::uint64_t value = 0;
+    for (std::size_t i = from; i < text.size(); ++i) {
+        char c = AsciiLower(text[i]);
+        int digit;
+        if (c >= '0' && c <= '9') digit = c - '0';
+        else if (base == 16 && c >= 'a' && c <= 'f') digit = c - 'a' + 10;
+        else return std::nullopt;
+        value = value * static_cast<std::uint64_t>(base) + static_cast<std::uint64_t>(digit);
+    }
+    if (value > 0xFFFFFFFFull) return std::nullopt;
+    return value;
+}
+
+}  // namespace
+
+std::uint32_t ColorText::FromRgb(int red, int green, int blue) {
+    return (static_cast<std::uint32_t>(blue & 0xFF) << 16) | (static_cast<std::uint32_t>(green & 0xFF) << 8) |
+           static_cast<std::uint32_t>(red & 0xFF);
+}
+
+std::optional<std::uint32_t> ColorText::Parse(const std::string& text) {
+    if (text.empty()) return std::nullopt;
+    if (auto rgb = FindName(kClassicNames, text, 0)) return RgbToBgr(*rgb);
+    if (StartsWithNoCase(text, "clWeb")) {
+        if (auto rgb = FindWebName(text, 5)) return RgbToBgr(*rgb);
+        return std::nullopt;
+    }
+    if (auto rgb = FindWebName(text, 0)) return RgbToBgr(*rgb);
+    std::optional<std::uint64_t> number;
+    if (text[0] == '#') {
+        // HTML notation is red first: #RRGGBB.
+        if (text.size() != 7) return std::nullopt;
+        auto rgb = ParseNumber(text, 1, 16);
+        if (!rgb) return std::nullopt;
+        return RgbToBgr(static_cast<std::uint32_t>(*rgb));
+    }
+    if (text[0] == '$') number = ParseNumber(text, 1, 16);
+    else if (StartsWithNoCase(text, "0x")) number = ParseNumber(text, 2, 16);
+    else number = ParseNumber(text, 0, 10);
+    // A high byte other than 0 marks a system colour or a palette index, not an RGB value.
+    if (!number || *number > 0xFFFFFFu) return std::nullopt;
+    return static_cast<std::uint32_t>(*number);
+}
+
+std::string ColorText::Format(std::uint32_t bgr) {
+    bgr &= 0xFFFFFF;
+    for (const auto& entry : kClassicNames)
+        if (RgbToBgr(entry.rgb) == bgr) return entry.name;
+    char buffer[16];
+    std::snprintf(buffer, sizeof buffer, "$00%06X", static_cast<unsigned>(bgr));
+    return buffer;
+}
+
+std::optional<std::uint32_t> ColorText::ParseAlpha(const std::string& text) {
+    if (text.empty()) return std::nullopt;
+    const std::size_t from = StartsWithNoCase(text, "cla") ? 3 : 0;
+    if (auto rgb = FindWebName(text, from)) return 0xFF000000u | *rgb;
+    if (auto rgb = FindName(kAlphaExtraNames, text, from)) return 0xFF000000u | *rgb;
+    if (from != 0) return std::nullopt;
+    if (text[0] == '#' || text[0] == '$') {
+        auto value = ParseNumber(text, 1, 16);
+        if (!value) return std::nullopt;
+        // Six digits carry no alpha: opaque.
+        if (text.size() == 7) return 0xFF000000u | static_cast<std::uint32_t>(*value);
+        if (text.size() == 9) return static_cast<std::uint32_t>(*value);
+        return std::nullopt;
+    }
+    auto value = ParseNumber(text, 0, 10);
+    if (!value) return std::nullopt;
+    return static_cast<std::uint32_t>(*value);
+}
+
+std::optional<std::string> ColorText::FromAlphaText(const std::string& text) {
+    auto argb = ParseAlpha(text);
+    if (!argb) return std::nullopt;
+    return Format(RgbToBgr(*argb & 0xFFFFFF));
+}
+
+}  // namespace orvelan

@@ -1,0 +1,289 @@
+#include "store/DatabaseFiles.h"
+
+#include <ctime>
+#include <system_error>
+
+#include "engine/ChartData.h"
+#include "store/ColorText.h"
+#include "store/DatabaseError.h"
+#include "store/Transaction.h"
+
+namespace orvelan {
+
+namespace fs = std::filesystem;
+
+namespace {
+
+// Copies a staged file over its target through a temporary beside the target, then
+// deletes the staged copy. Returns the system's error text, empty on success.
+std::string MoveStaged(const fs::path& staged, const fs::path& target) {
+    std::error_code ec;
+    const fs::path temporary = target.string() + ".staged";
+    fs::copy_file(staged, temporary, fs::copy_options::overwrite_existing, ec);
+    if (!ec) fs::rename(temporary, target, ec);
+    if (ec) {
+        fs::remove(temporary);
+        return staged.string() + ": " + ec.message();
+    }
+    fs::remove(staged, ec);
+    return std::string();
+}
+
+std::string NewColorValue(const std::string& value) {
+    // One character is an on/off flag ("BColorPoz..."), carried over as it stands. An
+    // unreadable colour is kept too; the drawing then falls back to its default.
+    if (value.size() == 1) return value;
+    auto converted = ColorText::FromAlphaText(value);
+    return converted ? *converted : value;
+}
+
+}  // namespace
+
+LocalDate LocalDate::Today() {
+    std::time_t t = std::time(nullptr);
+    std::tm local{};
+    localtime_r(&t, &local);
+    return LocalDate{local.tm_year + 1900, local.tm_mon + 1, local.tm_mday};
+}
+
+DatabaseFiles::DatabaseFiles(fs::path programFolder, StartupMessages& messages)
+    : folder_(std::move(programFolder)), messages_(messages) {}
+
+DatabaseFiles::~DatabaseFiles() { Close(); }
+
+fs::path DatabaseFiles::FilePath(const std::string& base) const { return folder_ / (base + ".dbm"); }
+
+void DatabaseFiles::ApplyStagedFiles() {
+    std::error_code ec;
+    const fs::path zzz = folder_ / "ZZZ444";
+    if (fs::is_directory(zzz, ec)) {
+        bool ok = true;
+        for (const char* base : {"texty", "kelt"}) {
+            const fs::path staged = zzz / (std::string(base) + ".dbm");
+            if (!fs::exists(staged, ec)) continue;
+            std::string error = MoveStaged(staged, FilePath(base));
+            if (!error.empty()) {
+                messages_.Show(error);
+                ok = false;
+            }
+        }
+        if (ok) fs::remove_all(zzz, ec);
+    }
+    const fs::path upd = folder_ / "upd";
+    if (fs::is_directory(upd, ec)) {
+        bool ok = true;
+        for (const auto& entry : fs::directory_iterator(upd, ec)) {
+            if (entry.is_directory(ec)) continue;
+            std::string error = MoveStaged(entry.path(), folder_ / entry.path().filename());
+            if (!error.empty()) {
+                messages_.Show(error);
+                ok = false;
+            }
+        }
+        if (ok) fs::remove_all(upd, ec);
+    }
+}
+
+bool DatabaseFiles::Restore(const std::string& base) {
+    const fs::path copy = folder_ / kBackupFolder / (base + ".dbm");
+    std::error_code ec;
+    if (!fs::exists(copy, ec)) {
+        messages_.Show(startup_text::kDamaged);
+        return false;
+    }
+    try {
+        Database::CopyDatabaseFile(copy.string(), FilePath(base).string());
+    } catch (const DatabaseError&) {
+        // An unreadable backup is no better than none; the check after it decides.
+    }
+    restored_ = true;
+    return true;
+}
+
+StartupResult DatabaseFiles::CheckIntegrity() {
+    std::error_code ec;
+    const fs::path backup = folder_ / kBackupFolder;
+    if (!fs::is_directory(backup, ec)) {
+        fs::create_directory(backup, ec);
+        if (ec || !fs::is_directory(backup)) messages_.Show(startup_text::kBackupFolderFailed);
+    }
+    for (const char* base : kBaseNames) {
+        const fs::path file = FilePath(base);
+        if (!fs::exists(file, ec)) {
+            if (!fs::exists(backup / file.filename(), ec)) {
+                messages_.Show(startup_text::kNeitherFound);
+                return StartupResult::Terminate;
+            }
+            if (!Restore(base)) return StartupResult::Terminate;
+        }
+        auto passes = [&] {
+            try {
+                // Read-write, so that a journal left by a crash is rolled back rather than taken
+                // for damage.
+                Database db(file.string(), Database::Mode::ReadWrite);
+                return db.IntegrityCheck();
+            } catch (const DatabaseError&) {
+                return false;
+            }
+        };
+        if (!passes()) {
+            if (!Restore(base)) return StartupResult::Terminate;
+            if (!passes()) {
+                messages_.Show(startup_text::kRecoveryFailed);
+                return StartupResult::Terminate;
+            }
+        }
+        if (fs::is_directory(backup, ec)) {
+            // The safety copy is the state of the last start that passed the check. A copy
+            // that cannot be written leaves the previous one; start-up goes on.
+            try {
+                Database::CopyDatabaseFile(file.string(), (backup / file.filename()).string());
+            } catch (const DatabaseError&) {
+            }
+        }
+    }
+    return StartupResult::Continue;
+}
+
+void DatabaseFiles::Open() {
+    personal_ = Database(FilePath("personal").string());
+    if (!personal_.HasTable("PoznObjekt")) personal_.Exec("Create table PoznObjekt (ID integer not null, Pozice integer, text memo)");
+    if (!personal_.HasTable("Zobraz")) personal_.Exec("Create table Zobraz (ID integer not null, Hodnota char[200])");
+    program_ = Database(FilePath("program").string());
+    texty_ = Database(FilePath("texty").string());
+    kelt_ = Database(FilePath("kelt").string());
+
+    ConvertOldColorsInSettings(personal_);
+    {
+        Database color = OpenColor();
+        ConvertOldColorsInSchemes(color);
+    }
+    SeedDisplayMasks(personal_);
+    if (personal_.HasTable("Osoby") && !personal_.HasColumn("Osoby", "PoznRTF")) personal_.Exec("Alter table Osoby ADD PoznRTF blob");
+}
+
+Database DatabaseFiles::OpenColor() { return Database(FilePath("color").string()); }
+
+int DatabaseFiles::ConvertOldColorsInSettings(Database& personal) {
+    Statement find = personal.Prepare("SELECT rowid, Klic, Value FROM Sets WHERE Klic LIKE 'Color%' ORDER BY rowid");
+    struct Row {
+        std::int64_t rowid;
+        std::string key, value;
+    };
+    std::vector<Row> rows;
+    while (find.Step()) rows.push_back({find.ColumnInt64(0), find.ColumnText(1), find.ColumnText(2)});
+    if (rows.empty()) return 0;
+    Transaction t(personal);
+    Statement exists = personal.Prepare("SELECT 1 FROM Sets WHERE Klic = ? COLLATE NOCASE");
+    Statement update = personal.Prepare("UPDATE Sets SET Klic = ?, Value = ? WHERE rowid = ?");
+    Statement remove = personal.Prepare("DELETE FROM Sets WHERE rowid = ?");
+    for (const auto& row : rows) {
+        const std::string key = "B" + row.key;
+        exists.Reset();
+        exists.Bind(1, key);
+        if (exists.Step()) {
+            // A setting already in the current notation is the newer choice; the old row
+            // goes (renaming it would make a second row for the same key).
+            remove.Reset();
+            remove.Bind(1, row.rowid).Run();
+        } else {
+            update.Reset();
+            update.BindAll(key, NewColorValue(row.value), row.rowid).Run();
+        }
+    }
+    t.Commit();
+    return static_cast<int>(rows.size());
+}
+
+int DatabaseFiles::ConvertOldColorsInSchemes(Database& color) {
+    if (!color.HasTable("Color")) return 0;
+    Statement find = color.Prepare("SELECT rowid, Klic, Barva FROM Color WHERE Klic LIKE 'Color%' ORDER BY rowid");
+    Statement update = color.Prepare("UPDATE Color SET Klic = ?, Barva = ? WHERE rowid = ?");
+    std::vector<std::tuple<std::int64_t, std::string, std::string>> rows;
+    while (find.Step()) rows.emplace_back(find.ColumnInt64(0), find.ColumnText(1), find.ColumnText(2));
+    if (rows.empty()) return 0;
+    Transaction t(color);
+    for (const auto& [rowid, key, value] : rows) {
+        update.Reset();
+        update.BindAll("B" + key, NewColorValue(value), rowid).Run();
+    }
+    t.Commit();
+    return static_cast<int>(rows.size());
+}
+
+std::string DatabaseFiles::DefaultObjectMask() {
+    std::string mask(obj::Count, '0');
+    for (int id = obj::Sun; id <= obj::Pluto; ++id) mask[id - 1] = '1';
+    for (int id : {obj::Node, obj::OppositeNode}) mask[id - 1] = '1';
+    for (int id = obj::Ascendant; id <= obj::ImumCoeli; ++id) mask[id - 1] = '1';
+    return mask;
+}
+
+int DatabaseFiles::SeedDisplayMasks(Database& personal) {
+    Statement has = personal.Prepare("SELECT 1 FROM Zobraz WHERE ID = ?");
+    Statement insert = personal.Prepare("INSERT INTO Zobraz (ID, Hodnota) VALUES (?, ?)");
+    const std::string objects = DefaultObjectMask();
+    int inserted = 0;
+    Transaction t(personal);
+    for (int id = 0; id <= 11; ++id) {
+        has.Reset();
+        has.Bind(1, id);
+        if (has.Step()) continue;
+        insert.Reset();
+        insert.BindAll(id, id <= 5 ? objects : std::string(kDefaultAspectMask)).Run();
+        ++inserted;
+    }
+    t.Commit();
+    return inserted;
+}
+
+void DatabaseFiles::MakeDailyCopies(const DailyCopySettings& settings, const LocalDate& today, fs::file_time_type now) {
+    std::error_code ec;
+    const fs::path daily = folder_ / kDailyFolder;
+    if (settings.enabled) {
+        if (!fs::is_directory(daily, ec)) {
+            fs::create_directory(daily, ec);
+            if (ec || !fs::is_directory(daily)) messages_.Show(startup_text::kDailyFolderFailed);
+        }
+        if (fs::is_directory(daily, ec)) {
+            const std::string date = std::to_string(today.year) + "_" + std::to_string(today.month) + "_" + std::to_string(today.day);
+            for (const char* base : kBaseNames) {
+                try {
+                    Database::CopyDatabaseFile(FilePath(base).string(), (daily / (base + date + ".dbm")).string());
+                } catch (const DatabaseError&) {
+                    // A daily copy is a convenience; its failure does not stop the start.
+                }
+            }
+        }
+    }
+    if (restored_) messages_.Show(startup_text::kRestored);
+    if (!(settings.enabled && settings.purge) || !fs::is_directory(daily, ec)) return;
+    const int days = settings.days < 0 ? 0 : (settings.days > 255 ? 255 : settings.days);
+    const double limitSeconds = days * 86400.0;
+    for (const char* base : kBaseNames) {
+        const std::string prefix = base;
+        for (const auto& entry : fs::directory_iterator(daily, ec)) {
+            const std::string name = entry.path().filename().string();
+            if (name.size() < prefix.size() + 4 || name.compare(0, prefix.size(), prefix) != 0 ||
+                name.compare(name.size() - 4, 4, ".dbm") != 0 || !entry.is_regular_file(ec))
+                continue;
+            const auto written = entry.last_write_time(ec);
+            if (ec) continue;
+            const double age = std::chrono::duration<double>(now - written).count();
+            if (age > limitSeconds) fs::remove(entry.path(), ec);
+        }
+    }
+}
+
+void DatabaseFiles::MakeDailyCopies(const DailyCopySettings& settings) {
+    MakeDailyCopies(settings, LocalDate::Today(), fs::file_time_type::clock::now());
+}
+
+void DatabaseFiles::Close() {
+    personal_.Close();
+    texty_.Close();
+    program_.Close();
+    kelt_.Close();
+}
+
+}  // namespace orvelan
