@@ -9,6 +9,7 @@
 #include "mainwindow/SlotInputs.h"
 #include "mainwindow/WorkspaceTables.h"
 #include "store/DataStore.h"
+#include "store/Database.h"
 #include "store/ProgramFolder.h"
 #include "store/ZoneTable.h"
 
@@ -20,7 +21,6 @@ namespace {
 // States of the shipped table (IANA zones Europe/Prague and Europe/Oslo).
 constexpr int kCzechia = 132;
 constexpr int kNorway = 273;
-constexpr int kPrague = 9001, kHammerfest = 9002, kSouth70 = 9003;
 }  // namespace
 
 class SlotInputsTest : public QObject {
@@ -33,12 +33,15 @@ class SlotInputsTest : public QObject {
     std::unique_ptr<ZoneTable> zones_;
     MapSettings settings_;
 
-    void AddPlace(int id, const char* name, double lat, double lon, int stat) {
-        store_->files()
-            .personal()
-            .Prepare("INSERT INTO Mista (ID, NazevCZ, NazevSK, NazevEN, Sirka, Delka, Stat) VALUES (?, ?, ?, ?, ?, ?, ?)")
-            .BindAll(id, name, name, name, lat, lon, stat)
+    // Places of the test's own, added to the shipped ones.
+    int kPrague = 0, kHammerfest = 0, kSouth70 = 0;
+
+    int AddPlace(const char* name, double lat, double lon, int stat) {
+        Database& db = store_->files().personal();
+        db.Prepare("INSERT INTO Mista (NazevCZ, NazevSK, NazevEN, Sirka, Delka, Stat) VALUES (?, ?, ?, ?, ?, ?)")
+            .BindAll(name, name, name, lat, lon, stat)
             .Run();
+        return static_cast<int>(db.LastInsertRowId());
     }
 
     SlotInputs Inputs() { return SlotInputs(*tables_, settings_, *zones_); }
@@ -55,18 +58,18 @@ class SlotInputsTest : public QObject {
     }
 
 private slots:
-    void init() {
+    void initTestCase() {
         folder_ = std::make_unique<ProgramFolder>();
         store_ = std::make_unique<DataStore>(folder_->path(), messages_);
         QCOMPARE(store_->Start(), StartupResult::Continue);
-        AddPlace(kPrague, "Praha", 50.0833, 14.4167, kCzechia);
-        AddPlace(kHammerfest, "Hammerfest", 70.66, 23.68, kNorway);
-        AddPlace(kSouth70, "Jih", -70.0, 10.0, kNorway);
+        kPrague = AddPlace("Praha test", 50.0833, 14.4167, kCzechia);
+        kHammerfest = AddPlace("Hammerfest test", 70.66, 23.68, kNorway);
+        kSouth70 = AddPlace("Jih", -70.0, 10.0, kNorway);
         tables_ = std::make_unique<WorkspaceTables>(store_->files().personal());
         zones_ = std::make_unique<ZoneTable>(ZoneTable::Load(store_->files().personal()));
-        settings_ = MapSettings();
     }
-    void cleanup() {
+    void init() { settings_ = MapSettings(); }
+    void cleanupTestCase() {
         store_->Shutdown();
         store_.reset();
         folder_.reset();
@@ -80,7 +83,7 @@ private slots:
         QVERIFY(!Inputs().LoadPerson(c, Person(kPrague)));
         QCOMPARE(c.ID, 7);
         QCOMPARE(c.MistoID, kPrague);
-        QCOMPARE(c.MistoNazev, std::string("Praha"));
+        QCOMPARE(c.MistoNazev, std::string("Praha test"));
         QCOMPARE(c.stat, kCzechia);
         QCOMPARE(c.Zona, 2.0);
         QVERIFY(std::fabs(c.JD - (2451726.5 + 10.0 / 24.0)) < 1e-9);
@@ -88,15 +91,15 @@ private slots:
     }
 
     void polarRule_data() {
-        QTest::addColumn<int>("place");
+        QTest::addColumn<int>("place");  // 0 Prague, 1 Hammerfest, 2 70 S
         QTest::addColumn<QString>("preferred");
         QTest::addColumn<QString>("polar");
         QTest::addColumn<int>("expected");
-        QTest::newRow("70 N, Placidus preferred") << kHammerfest << "1" << "" << 5;
-        QTest::newRow("70 N, Koch preferred, own polar system") << kHammerfest << "4" << "7" << 7;
-        QTest::newRow("70 N, equal houses preferred") << kHammerfest << "6" << "" << 6;
-        QTest::newRow("70 S keeps Placidus") << kSouth70 << "1" << "" << 1;
-        QTest::newRow("Prague keeps Placidus") << kPrague << "1" << "" << 1;
+        QTest::newRow("70 N, Placidus preferred") << 1 << "1" << "" << 5;
+        QTest::newRow("70 N, Koch preferred, own polar system") << 1 << "4" << "7" << 7;
+        QTest::newRow("70 N, equal houses preferred") << 1 << "6" << "" << 6;
+        QTest::newRow("70 S keeps Placidus") << 2 << "1" << "" << 1;
+        QTest::newRow("Prague keeps Placidus") << 0 << "1" << "" << 1;
     }
     void polarRule() {
         QFETCH(int, place);
@@ -106,7 +109,8 @@ private slots:
         settings_.Set("PreferDum", preferred.toStdString());
         if (!polar.isEmpty()) settings_.Set("PreferDumKruh", polar.toStdString());
         Clovek c;
-        const bool changed = Inputs().LoadPerson(c, Person(place));
+        const int places[] = {kPrague, kHammerfest, kSouth70};
+        const bool changed = Inputs().LoadPerson(c, Person(places[place]));
         QCOMPARE(c.Dum, expected);
         QCOMPARE(changed, expected != preferred.toInt());
     }
