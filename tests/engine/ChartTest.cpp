@@ -127,7 +127,7 @@ TEST(Chart, NatalChartAgainstTheReference) {
             if (DistanceToSignBoundary(r.longitude[i]) > kPositionMargin) {
                 EXPECT_EQ(pl.znameni, SignOf(r.longitude[i])) << p.name << " object " << i;
             }
-            EXPECT_EQ(pl.Vladce, kUsualRulers[pl.znameni]) << p.name << " object " << i;
+            EXPECT_EQ(pl.Vladce, h.e->rulers[pl.znameni]) << p.name << " object " << i;
             if (const int house = ReferenceHouse(r, r.longitude[i])) {
                 EXPECT_EQ(pl.Dum, house) << p.name << " object " << i;
                 ++judgedHouses;
