@@ -18,4 +18,10 @@ int RunSunCommand(const CommandArgs& args, std::ostream& out, std::ostream& err)
 // crossing: the moment a body reaches a longitude, or "none".
 int RunCrossingCommand(const CommandArgs& args, std::ostream& out, std::ostream& err);
 
+// places: the stored places whose names contain a text.
+int RunPlacesCommand(const CommandArgs& args, std::ostream& out, std::ostream& err);
+
+// zone: the offset from Universal Time at a stored place or a point on a date.
+int RunZoneCommand(const CommandArgs& args, std::ostream& out, std::ostream& err);
+
 }  // namespace orvelan::cli
