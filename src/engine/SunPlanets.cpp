@@ -1,0 +1,130 @@
+#include "engine/SunPlanets.h"
+
+#include <stdexcept>
+#include <string>
+
+#include "engine/EngineState.h"
+#include "engine/PlanetTheory.h"
+#include "engine/TimeBase.h"
+
+namespace orvelan {
+
+namespace {
+
+// A planet whose longitude does not change at one-minute resolution is stepped on minute
+// by minute, for at most one day; still unchanged, it counts as standing still.
+constexpr int kMaxStepMinutes = 1440;
+
+// The light-time corrections: 16" for the Sun, 20.49" divided by the distance for the others.
+constexpr double kSunLightCorrection = 16.0 / 3600.0;
+constexpr double kLightCorrection = 20.49 / 3600.0;
+
+// The Sun is needed at the same moments again and again (a chart's moment and the minute
+// after it, for the Sun itself and for every planet and minor body): the last few
+// evaluations are kept. The Sun depends only on the Julian day.
+struct SunEvaluation {
+    double jd = kUnset;
+    BodyPosition pos;
+    SunWorkingValues vec;
+};
+
+const SunEvaluation& SunAt(double jd) {
+    thread_local SunEvaluation recent[4];
+    thread_local int next = 0;
+    for (const SunEvaluation& s : recent)
+        if (s.jd == jd) return s;
+    SunEvaluation& s = recent[next];
+    next = (next + 1) % 4;
+    s.pos = SunPosition(kPlanetSeries, jd, s.vec);
+    s.jd = jd;
+    return s;
+}
+
+void CheckSlot(int slot) {
+    if (slot < 0 || slot >= kSlotCount) throw std::out_of_range("chart slot " + std::to_string(slot));
+}
+
+void WritePosition(PL& pl, const BodyPosition& p) {
+    pl.delka = p.longitude;
+    pl.sirka = p.latitude;
+    pl.deklinace = p.declination;
+    pl.Vzdalenost_Geo = p.geoDistance;
+    pl.delka_helio = p.helioLongitude;
+    pl.sirka_helio = p.helioLatitude;
+    pl.Vzdalenost_helio = p.helioDistance;
+    pl.excentricita = p.eccentricity;
+    pl.delka_perihelia = p.perihelion;
+    pl.sklon_drahy = p.inclination;
+    pl.delka_uzlu = p.node;
+}
+
+}  // namespace
+
+void ComputeSun(EngineState& e, int slot, double jd) {
+    CheckSlot(slot);
+    const SunEvaluation first = SunAt(jd);
+    const double later = SunAt(jd + kMinuteStep).pos.longitude;
+
+    PL& pl = e.chart[slot].pl[obj::Sun];
+    WritePosition(pl, first.pos);
+    pl.rychlost = LongitudeStep(first.pos.longitude, later) / (MeanDailyMotion(obj::Sun) / 1440.0);
+    pl.retr = false;
+    e.sun = first.vec;
+}
+
+void ComputePlanet(EngineState& e, int object, int slot, double jd) {
+    CheckSlot(slot);
+    if (object < obj::Mercury || object > obj::Pluto)
+        throw std::invalid_argument("not a planet: object " + std::to_string(object));
+
+    double venusSunX = 0.0, venusSunY = 0.0;
+    auto evaluate = [&](double t) -> BodyPosition {
+        switch (object) {
+            case obj::Venus: return VenusPosition(t, venusSunX, venusSunY);
+            case obj::Pluto: return PlutoPosition(t, SunAt(t).vec);
+            default: return ElementPlanetPosition(kPlanetSeries, object, t, SunAt(t).vec);
+        }
+    };
+
+    const BodyPosition first = evaluate(jd);
+    const double firstSunX = venusSunX, firstSunY = venusSunY;
+    double step = 0.0;
+    int minutes = 1;
+    for (; minutes <= kMaxStepMinutes; ++minutes) {
+        const double later = evaluate(jd + minutes * kMinuteStep).longitude;
+        if (later != first.longitude) {
+            step = LongitudeStep(first.longitude, later);
+            break;
+        }
+    }
+    if (minutes > kMaxStepMinutes) minutes = kMaxStepMinutes;
+
+    PL& pl = e.chart[slot].pl[object];
+    WritePosition(pl, first);
+    pl.rychlost = step / (minutes * MeanDailyMotion(object) / 1440.0);
+    pl.retr = step < 0.0;
+
+    // The planets are seen from the Sun of their own moment, which is also left in the
+    // scratch slot and in the working values; Venus leaves its own Sun vector there.
+    ComputeSun(e, slot::Scratch, jd);
+    if (object == obj::Venus) {
+        e.sun.X = firstSunX;
+        e.sun.Y = firstSunY;
+    }
+}
+
+void ApplyLightCorrection(EngineState& e, int slot, int object) {
+    CheckSlot(slot);
+    if (object < obj::Sun || object > obj::Pluto) return;
+    PL& pl = e.chart[slot].pl[object];
+    if (!IsSet(pl.delka)) return;
+    if (object == obj::Sun) {
+        pl.delka -= kSunLightCorrection;
+    } else {
+        if (!IsSet(pl.Vzdalenost_Geo) || pl.Vzdalenost_Geo == 0.0) return;
+        pl.delka -= kLightCorrection / pl.Vzdalenost_Geo;
+    }
+    pl.delka = Normalize360(pl.delka);
+}
+
+}  // namespace orvelan
