@@ -1,0 +1,33 @@
+#include "engine/Lots.h"
+
+#include "engine/EngineState.h"
+#include "engine/Settings.h"
+#include "engine/TimeBase.h"
+
+namespace orvelan {
+
+bool IsNightChart(const ChartData& chart) {
+    const double asc = chart.pl[obj::Ascendant].delka;
+    const double sun = chart.pl[obj::Sun].delka;
+    if (!IsSet(asc) || !IsSet(sun)) return false;
+    // Forward (increasing longitude) from the Ascendant: houses I..VI, below the horizon.
+    const double forward = NormalizeAngle(sun - asc, 0.0, 360.0, 360.0);
+    return forward <= 180.0 || forward == 360.0;
+}
+
+void ComputeLots(EngineState& e, int slot) {
+    ChartData& chart = e.chart[slot];
+    const double asc = chart.pl[obj::Ascendant].delka;
+    const bool reverse = IsNightChart(chart) && e.settings->GetString("DenNoc", "0") != "0";
+    int lot = obj::FirstLot;
+    for (int j = 1; j <= 9; ++j)
+        for (int k = 1; k <= 9; ++k) {
+            if (k == j) continue;
+            PL& p = chart.pl[lot++];
+            const double lj = chart.pl[j].delka, lk = chart.pl[k].delka;
+            if (!IsSet(asc) || !IsSet(lj) || !IsSet(lk)) continue;
+            p.delka = Normalize360(reverse ? asc + lk - lj : asc + lj - lk);
+        }
+}
+
+}  // namespace orvelan
