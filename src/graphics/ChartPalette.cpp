@@ -1,78 +1,24 @@
 #include "graphics/ChartPalette.h"
 
-#include <QString>
-
-#include <cctype>
-#include <cstdio>
-#include <cstdlib>
+#include "store/ColorText.h"
 
 namespace orvelan {
 
 namespace {
 
-// Base colours as the system names them (Delphi's standard colour constants).
-struct NamedColour {
-    const char* name;
-    unsigned rgb;  // 0xRRGGBB
-};
-constexpr NamedColour kNamed[] = {
-    {"black", 0x000000},  {"maroon", 0x800000}, {"green", 0x008000},   {"olive", 0x808000},
-    {"navy", 0x000080},   {"purple", 0x800080}, {"teal", 0x008080},    {"gray", 0x808080},
-    {"silver", 0xC0C0C0}, {"red", 0xFF0000},    {"lime", 0x00FF00},    {"yellow", 0xFFFF00},
-    {"blue", 0x0000FF},   {"fuchsia", 0xFF00FF}, {"aqua", 0x00FFFF},   {"white", 0xFFFFFF},
-    {"ltgray", 0xC0C0C0}, {"dkgray", 0x808080}, {"moneygreen", 0xC0DCC0}, {"skyblue", 0xA6CAF0},
-    {"cream", 0xFFFBF0},  {"medgray", 0xA0A0A4},
-};
-
 const QColor kWhite(0xFF, 0xFF, 0xFF), kBlack(0, 0, 0), kGreen(0, 0x80, 0), kGray(0x80, 0x80, 0x80),
     kBlue(0, 0, 0xFF), kYellow(0xFF, 0xFF, 0), kRed(0xFF, 0, 0);
 
-std::string Lower(std::string s) {
-    for (char& c : s) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
-    return s;
-}
-
-QColor FromBgr(unsigned long v) {
-    return QColor(static_cast<int>(v & 0xFF), static_cast<int>((v >> 8) & 0xFF), static_cast<int>((v >> 16) & 0xFF));
-}
-
 }  // namespace
 
-QColor ChartPalette::FromText(const std::string& raw, const QColor& fallback) {
-    std::string text = raw;
-    while (!text.empty() && std::isspace(static_cast<unsigned char>(text.back()))) text.pop_back();
-    while (!text.empty() && std::isspace(static_cast<unsigned char>(text.front()))) text.erase(text.begin());
-    if (text.empty()) return fallback;
-
-    if (text[0] == '$') {  // $00BBGGRR
-        char* end = nullptr;
-        const unsigned long v = std::strtoul(text.c_str() + 1, &end, 16);
-        if (end == text.c_str() + 1 || *end != '\0') return fallback;
-        return FromBgr(v);
-    }
-    if (std::isdigit(static_cast<unsigned char>(text[0])) || text[0] == '-') {
-        char* end = nullptr;
-        const long long v = std::strtoll(text.c_str(), &end, 10);
-        if (*end != '\0' || v < 0) return fallback;
-        return FromBgr(static_cast<unsigned long>(v));
-    }
-    std::string name = Lower(text);
-    if (name.rfind("clweb", 0) == 0) {
-        const QColor web = QColor::fromString(QString::fromStdString(name.substr(5)));
-        return web.isValid() ? web : fallback;
-    }
-    if (name.rfind("cl", 0) == 0) name = name.substr(2);
-    for (const NamedColour& c : kNamed) {
-        if (name == c.name) return QColor::fromRgb(c.rgb);
-    }
-    const QColor other = QColor::fromString(QString::fromStdString(name));
-    return other.isValid() ? other : fallback;
+QColor ChartPalette::FromText(const std::string& text, const QColor& fallback) {
+    const std::optional<std::uint32_t> bgr = ColorText::Parse(text);
+    if (!bgr) return fallback;
+    return QColor(ColorText::Red(*bgr), ColorText::Green(*bgr), ColorText::Blue(*bgr));
 }
 
 std::string ChartPalette::ToText(const QColor& c) {
-    char buf[16];
-    std::snprintf(buf, sizeof buf, "$00%02X%02X%02X", c.blue(), c.green(), c.red());
-    return buf;
+    return ColorText::Format(ColorText::FromRgb(c.red(), c.green(), c.blue()));
 }
 
 QColor ChartPalette::DefaultLine(int group, int index) {

@@ -16,11 +16,10 @@ class ChartPalette {
 public:
     explicit ChartPalette(const SettingsSource& settings) : settings_(settings) {}
 
-    // The system's colour text: a name such as "clRed" or "black", "$00BBGGRR", or a decimal
-    // number with red in its lowest byte, green in the next and blue in the third. Anything
-    // else gives `fallback`.
+    // The colour of a setting's colour text (ColorText: "clRed", "black", "$00BBGGRR" or a
+    // decimal number); `fallback` when the text names no colour.
     static QColor FromText(const std::string& text, const QColor& fallback);
-    // The colour text of a colour in the "$00BBGGRR" form.
+    // The text stored for a colour: its "cl" name where one exists, else "$00BBGGRR".
     static std::string ToText(const QColor& colour);
 
     // "BColorC" g "_" n with the default of that key.

@@ -37,10 +37,21 @@ QBrush BrushFor(GlyphPart::Ink ink, const GlyphInks& inks) {
 
 }  // namespace
 
+QPointF GlyphPainter::PixelCentre(double penWidth) {
+    const long w = std::lround(penWidth);
+    return (w % 2 == 1 && std::abs(penWidth - w) < 1e-9) ? QPointF(0.5, 0.5) : QPointF(0, 0);
+}
+
 void GlyphPainter::Paint(QPainter& p, const GlyphShape& shape, QPoint offset, double penWidth, const GlyphInks& inks) {
     p.save();
-    p.translate(offset);
+    const QTransform base = p.worldTransform();
+    // Strokes of an odd whole width run through pixel centres, so that they cover whole
+    // pixels instead of two half pixels; areas and texts keep the pixel grid.
+    const QPointF strokeOffset = QPointF(offset) + PixelCentre(penWidth);
     for (const GlyphPart& part : shape.parts) {
+        const bool area = part.kind == GlyphPart::Kind::Area || part.kind == GlyphPart::Kind::Text;
+        p.setWorldTransform(QTransform::fromTranslate(area ? offset.x() : strokeOffset.x(),
+                                                      area ? offset.y() : strokeOffset.y()) * base);
         p.setPen(PenFor(part.pen, inks, penWidth));
         p.setBrush(BrushFor(part.brush, inks));
         switch (part.kind) {

@@ -43,6 +43,10 @@ public:
     // The colours of glyph family `family` from the palette.
     GlyphInks FamilyInks(int family) const;
 
+    // The shift that puts a line of width `penWidth` drawn on whole coordinates onto pixel
+    // centres: half a pixel for odd whole widths, none otherwise.
+    static QPointF PixelCentre(double penWidth);
+
     // Draws the parts of a shape moved by `offset`, with pens of width `penWidth`.
     static void Paint(QPainter& painter, const GlyphShape& shape, QPoint offset, double penWidth,
                       const GlyphInks& inks);

@@ -258,6 +258,7 @@ private slots:
     void colourTextRoundTrip() {
         const QColor c(12, 200, 77);
         QCOMPARE(ChartPalette::ToText(c), std::string("$004DC80C"));
+        QCOMPARE(ChartPalette::ToText(QColor(255, 0, 0)), std::string("clRed"));
         QCOMPARE(ChartPalette::FromText(ChartPalette::ToText(c), Qt::black), c);
     }
 

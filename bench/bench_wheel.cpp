@@ -1,0 +1,99 @@
+// One full redraw of a natal chart wheel on an off-screen image: sign ring, houses, glyph
+// placement and drawing, aspect lines with their symbols.
+#include <benchmark/benchmark.h>
+
+#include <QGuiApplication>
+#include <QImage>
+
+#include <cmath>
+
+#include "engine/EngineState.h"
+#include "engine/TimeBase.h"
+#include "graphics/ChartWheel.h"
+
+using namespace orvelan;
+
+namespace {
+
+QGuiApplication& App() {
+    static int argc = 1;
+    static char name[] = "bench_wheel";
+    static char* argv[] = {name, nullptr};
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
+    static QGuiApplication app(argc, argv);
+    return app;
+}
+
+// A crowded natal chart: planets, nodes, the Black and White Moon, the angles, the Vertex
+// pair, twelve cusps, twenty fixed stars and twenty lots; the five major aspects within 8
+// degrees between planets, points and cusps, conjunctions within 1 degree for stars and lots.
+void FillNatal(EngineState& e) {
+    ChartData& c = e.chart[slot::Nat];
+    const double planets[] = {0, 16.2, 212.3, 70.1, 110.7, 300.2, 250.4, 251.0, 18.9, 349.6, 296.0};
+    for (int i = 1; i <= 10; ++i) c.pl[i].delka = planets[i];
+    c.pl[3].retr = true;
+    c.pl[37].delka = 150.0;
+    c.pl[38].delka = 330.0;
+    c.pl[39].delka = 172.0;
+    c.pl[40].delka = 5.0;
+    const double asc = 123.4;
+    const double houses[12] = {0, 28, 57, 92, 124, 152, 180, 208, 237, 272, 304, 332};
+    for (int k = 0; k < 12; ++k) c.pl[obj::FirstCusp + k].delka = std::fmod(asc + houses[k], 360.0);
+    c.pl[41].delka = asc;
+    c.pl[42].delka = asc + 180.0;
+    c.pl[43].delka = c.pl[obj::FirstCusp + 9].delka;
+    c.pl[44].delka = c.pl[obj::FirstCusp + 3].delka;
+    c.pl[45].delka = std::fmod(asc + 200.0, 360.0);
+    c.pl[46].delka = asc + 20.0;
+    for (int i = 0; i < 20; ++i) c.pl[obj::FirstStar + i].delka = std::fmod(7.0 + 17.3 * i, 360.0);
+    for (int i = 0; i < 20; ++i) c.pl[obj::FirstLot + i].delka = std::fmod(11.0 + 23.9 * i, 360.0);
+    const double angles[] = {0, 0, 180, 120, 90, 60};
+    for (int i = 1; i <= obj::Count; ++i) {
+        for (int j = i + 1; j <= obj::Count; ++j) {
+            if (!IsSet(c.pl[i].delka) || !IsSet(c.pl[j].delka)) continue;
+            const double d = AngularSeparation(c.pl[i].delka, c.pl[j].delka);
+            const bool minor = (i >= obj::FirstStar && i <= obj::LastLot) || (j >= obj::FirstStar && j <= obj::LastLot);
+            const double orb = minor ? 1.0 : 8.0;
+            for (int k = 1; k <= (minor ? 1 : 5); ++k) {
+                if (std::fabs(d - angles[k]) < orb) {
+                    AspectCell& cell = c.aspects.at(i, j);
+                    cell.kind = static_cast<std::uint8_t>(k);
+                    cell.deviation = std::fabs(d - angles[k]);
+                    cell.orb = orb;
+                }
+            }
+        }
+    }
+    e.input[slot::Nat].DatumCas = EncodeCivil(1985, 4, 7, 10, 30);
+    std::string mask(obj::Count, '0');
+    for (int i = 1; i <= 46; ++i) mask[i - 1] = '1';
+    for (int i = 0; i < 20; ++i) mask[obj::FirstStar - 1 + i] = mask[obj::FirstLot - 1 + i] = '1';
+    for (int i = obj::FirstCusp; i <= obj::LastCusp; ++i) mask[i - 1] = '1';
+    e.masks[slot::Nat] = mask;
+    e.masks[6 + slot::Nat] = std::string(20, '1');
+}
+
+void BM_NatalWheelRedraw(benchmark::State& state) {
+    App();
+    auto engine = MakeEngineState();
+    FillNatal(*engine);
+    MapSettings settings;
+    settings.Set("AspektSymbolMys", "0");  // the symbols on every line too
+    MapPhrases phrases;
+    ChartWheel wheel;
+    ChartWheel::Request r;
+    r.engine = engine.get();
+    r.settings = &settings;
+    r.phrases = &phrases;
+    r.slot = slot::Nat;
+    r.size = QSize(static_cast<int>(state.range(0)), static_cast<int>(state.range(0)));
+    for (auto _ : state) {
+        const QImage& img = wheel.Redraw(r);
+        benchmark::DoNotOptimize(img.constBits());
+    }
+    state.counters["glyphs"] = wheel.GlyphsDrawn();
+    state.counters["lines"] = wheel.AspectLinesDrawn();
+}
+BENCHMARK(BM_NatalWheelRedraw)->Arg(630)->Arg(900)->Unit(benchmark::kMillisecond);
+
+}  // namespace
