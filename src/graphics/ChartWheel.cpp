@@ -12,6 +12,7 @@
 #include "graphics/GlyphShapes.h"
 #include "graphics/ObjectNames.h"
 #include "graphics/ShapeBuilder.h"
+#include "graphics/WheelHeader.h"
 
 namespace orvelan {
 
@@ -35,7 +36,7 @@ void CrispLine(QPainter& p, QPointF a, QPointF b) {
 
 }  // namespace
 
-ChartWheel::ChartWheel() = default;
+ChartWheel::ChartWheel() : header_(&WheelHeader::Lines) {}
 
 double ChartWheel::ExactnessWidth(double deviation, double orb, int R) {
     const double exactness = orb > 0 ? 1.0 - deviation / orb : 0.0;

@@ -77,8 +77,8 @@ public:
     // Writes the image as a JPEG file; false when the file cannot be written.
     bool SaveJpeg(const QString& fileName) const;
 
-    // Replaces the header text (the default writes name, moment, place, house system and
-    // the sidereal note of a slot).
+    // Replaces the header text (the default, WheelHeader::Lines, writes title, moment, place,
+    // house system and the sidereal note of a slot).
     void SetHeaderText(HeaderText text) { header_ = std::move(text); }
 
     // The width of an aspect line from how exact the aspect is: (1 - deviation / orb) * R / 100,

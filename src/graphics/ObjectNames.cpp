@@ -1,5 +1,7 @@
 #include "graphics/ObjectNames.h"
 
+#include "engine/Format.h"
+
 namespace orvelan {
 
 QString ObjectNames::Name(const EngineState& e, const PhraseSource& phrases, int id) {
@@ -21,10 +23,7 @@ QString ObjectNames::Name(const EngineState& e, const PhraseSource& phrases, int
     if (id >= obj::Ascendant && id <= obj::ImumCoeli) return text(phrases.Phrase(845 + id - obj::Ascendant));
     if (id >= obj::FirstStar && id <= obj::LastStar) return text(phrases.Phrase(922 + id - obj::FirstStar));
     if (id >= obj::FirstLot && id <= obj::LastLot) return text(phrases.Phrase(756 + id - obj::FirstLot));
-    if (id >= obj::FirstCusp && id <= obj::LastCusp) {
-        static const char* const kRoman[] = {"I", "II", "III", "IV", "V", "VI", "VII", "VIII", "IX", "X", "XI", "XII"};
-        return QString::fromLatin1(kRoman[id - obj::FirstCusp]);
-    }
+    if (id >= obj::FirstCusp && id <= obj::LastCusp) return text(RomanNumeral(id - obj::FirstCusp + 1));
     return QString();
 }
 

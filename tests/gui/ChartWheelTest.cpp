@@ -12,6 +12,7 @@
 #include "graphics/ChartPalette.h"
 #include "graphics/ChartWheel.h"
 #include "graphics/GlyphPlacement.h"
+#include "graphics/WheelHeader.h"
 #include "graphics/WheelGeometry.h"
 
 using namespace orvelan;
@@ -404,6 +405,49 @@ private slots:
         const ChartWheel::Hit outer = f.wheel.HitTest(QPoint(transitMoon.x + 5, transitMoon.y + 5));
         QCOMPARE(outer.object, 2);
         QVERIFY(!outer.inner);
+    }
+
+    void headerLines() {
+        Fixture f;
+        Clovek& c = f.engine->input[slot::Nat];
+        c.Jmeno = "Jana";
+        c.Zona = 1.0;
+        c.MistoNazev = "Brno";
+        c.MistoSirka = 49.2;
+        c.MistoDelka = 16.6;
+        c.Dum = 2;
+        f.phrases.Set(155, "Domy");
+        f.phrases.Set(907, "Koch");
+        f.phrases.Set(533, "Siderický zvěrokruh");
+        f.phrases.Set(530, "Ajanamša");
+        ChartWheel::Request r;
+        r.engine = f.engine.get();
+        r.settings = &f.settings;
+        r.phrases = &f.phrases;
+        QStringList lines = WheelHeader::Lines(r, slot::Nat);
+        QCOMPARE(lines.size(), 4);
+        QCOMPARE(lines[0], QString("Jana"));
+        QVERIFY(lines[1].endsWith(" (UT+1:00)"));
+        QCOMPARE(lines[2], QString::fromUtf8("Brno (49° 12´ / 16° 36´)"));
+        QCOMPARE(lines[3], QString("Domy: Koch"));
+        f.settings.Set("Sider", "1");
+        lines = WheelHeader::Lines(r, slot::Nat);
+        QCOMPARE(lines.size(), 5);
+        QVERIFY(lines[4].startsWith(QString::fromUtf8("Siderický zvěrokruh, Ajanamša: ")));
+        c.CasNeznamy = true;
+        QVERIFY(WheelHeader::Lines(r, slot::Nat)[3].isEmpty());
+        f.engine->input[slot::Composite].Jmeno = "Kompozit";
+        QCOMPARE(WheelHeader::Lines(r, slot::Composite), QStringList{"Kompozit"});
+    }
+
+    void headerIsDrawnInItsColour() {
+        Fixture f;
+        f.engine->input[slot::Nat].Jmeno = "Jana Nováková";
+        f.settings.Set("BColorC0_8", "clRed");
+        const QRect header(0, 0, 200, 90);
+        QVERIFY(CountNear(f.Draw(slot::Nat, 700), QColor(255, 0, 0), header) > 20);
+        f.settings.Set("InfoText", "0");
+        QCOMPARE(CountNear(f.Draw(slot::Nat, 700), QColor(255, 0, 0), header), 0);
     }
 
     void colourChangeShowsOnTheNextRedraw() {
