@@ -1,0 +1,55 @@
+// Reading and writing persons and their events, and the zone of a birth or an event from
+// the state of its place.
+#pragma once
+
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "store/Person.h"
+
+namespace orvelan {
+
+class Database;
+class ZoneTable;
+
+class PersonStore {
+public:
+    explicit PersonStore(Database& personal) : db_(personal) {}
+
+    // All persons ordered by name, or those whose name contains the text (without regard to
+    // letter case).
+    std::vector<Person> Persons(const std::string& contains = std::string()) const;
+    // The first person (in name order) whose name begins with the text.
+    std::optional<Person> FirstStartingWith(const std::string& prefix) const;
+    std::optional<Person> Find(std::int64_t id) const;
+
+    // Writes every column but Pobyt, which only the transit workspace sets; returns the new ID.
+    std::int64_t Insert(const Person& p);
+    void Update(const Person& p);
+    // Deletes the person and every event of the person, and nothing else.
+    void Remove(std::int64_t id);
+
+    // The person's events ordered by date.
+    std::vector<PersonEvent> Events(std::int64_t osoba) const;
+    // The first event of the person whose title begins with the text.
+    std::optional<PersonEvent> FirstEventStartingWith(std::int64_t osoba,
+                                                      const std::string& prefix) const;
+    // Insert and Update write Osoba, Nazev, Datum, Misto and Pozn; Zona and Necas belong to
+    // the transit workspace and are left as they are (a new event gets the table defaults).
+    std::int64_t InsertEvent(const PersonEvent& e);
+    void UpdateEvent(const PersonEvent& e);
+    void RemoveEvent(std::int64_t id);
+
+    // The state (Mista.Stat) of a place; none for a missing place.
+    std::optional<int> StateOfPlace(std::int64_t misto) const;
+    // The zone of local civil time `datum` at the place: ZoneOffset of the place's state;
+    // none for a missing place.
+    std::optional<double> ZoneAt(const ZoneTable& zones, std::int64_t misto, double datum) const;
+
+private:
+    Database& db_;
+};
+
+}  // namespace orvelan

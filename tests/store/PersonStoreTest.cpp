@@ -1,0 +1,127 @@
+// Persons and events in a copy of the shipped "personal.dbm".
+#include <gtest/gtest.h>
+
+#include <filesystem>
+
+#include "engine/TimeBase.h"
+#include "store/Database.h"
+#include "store/PersonStore.h"
+#include "TempFolder.h"
+#include "store/ZoneTable.h"
+
+namespace orvelan {
+namespace {
+
+class PersonStoreTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        std::filesystem::copy_file(std::string(ORVELAN_PROGRAM_DIR) + "/personal.dbm",
+                                   folder / "personal.dbm");
+        db = Database(folder / "personal.dbm");
+        zones = ZoneTable::Load(db);
+        zones.SetCurrentYearSource([] { return 2024; });
+    }
+
+    Person Make(const std::string& name, std::int64_t misto, double datum) {
+        Person p;
+        p.jmeno = name;
+        p.sex = 1;
+        p.misto = misto;
+        p.datum = datum;
+        p.zona = *store.ZoneAt(zones, misto, datum);
+        p.web = "www.example.cz";
+        p.poznRtf = {'{', '\\', 'r', 't', 'f', '1', '}'};
+        return p;
+    }
+
+    testing::TempFolder folder;
+    Database db;
+    ZoneTable zones;
+    PersonStore store{db};
+};
+
+constexpr std::int64_t kPraha = 479;  // the shipped place Praha
+
+TEST_F(PersonStoreTest, SavesReadsAndFindsPersons) {
+    // Praha keeps Central European summer time (+2) on 1 July 2024 and CET (+1) in January.
+    const double summer = EncodeCivil(2024, 7, 1, 12, 30);
+    Person a = Make("Nováková Jana", kPraha, summer);
+    EXPECT_DOUBLE_EQ(a.zona, 2.0);
+    a.id = store.Insert(a);
+    const std::int64_t b = store.Insert(Make("Novák Petr", kPraha, EncodeCivil(1990, 1, 5, 8)));
+    store.Insert(Make("Černý Karel", kPraha, EncodeCivil(1985, 3, 3)));
+    EXPECT_DOUBLE_EQ(store.Find(b)->zona, 1.0);
+
+    const auto back = store.Find(a.id);
+    ASSERT_TRUE(back.has_value());
+    EXPECT_EQ(back->jmeno, "Nováková Jana");
+    EXPECT_DOUBLE_EQ(back->datum, summer);
+    EXPECT_EQ(back->web, "www.example.cz");
+    EXPECT_EQ(back->poznRtf, a.poznRtf);
+
+    // Containing the text without regard to case, diacritics included; in name order.
+    const auto found = store.Persons("NOVÁ");
+    ASSERT_EQ(found.size(), 2u);
+    EXPECT_EQ(found[0].jmeno, "Novák Petr");
+    EXPECT_EQ(found[1].jmeno, "Nováková Jana");
+    EXPECT_TRUE(store.Persons("%").empty());  // the typed text is no pattern
+    EXPECT_EQ(store.FirstStartingWith("čer")->jmeno, "Černý Karel");
+    EXPECT_FALSE(store.FirstStartingWith("x").has_value());
+
+    a.jmeno = "Nováková-Malá Jana";
+    store.Update(a);
+    EXPECT_EQ(store.Find(a.id)->jmeno, "Nováková-Malá Jana");
+}
+
+TEST_F(PersonStoreTest, EventsBelongToTheirPersonAndGoWithIt) {
+    const std::int64_t a = store.Insert(Make("A", kPraha, EncodeCivil(1970, 1, 1)));
+    const std::int64_t b = store.Insert(Make("B", kPraha, EncodeCivil(1971, 1, 1)));
+    PersonEvent e;
+    e.osoba = a;
+    e.nazev = "Sňatek";
+    e.datum = EncodeCivil(1995, 6, 10, 14);
+    e.misto = kPraha;
+    e.pozn = "note";
+    const std::int64_t first = store.InsertEvent(e);
+    e.nazev = "Maturita";
+    e.datum = EncodeCivil(1988, 5, 20, 9);
+    store.InsertEvent(e);
+    e.osoba = b;
+    e.nazev = "Other";
+    const std::int64_t others = store.InsertEvent(e);
+
+    // The transit workspace's columns stay as they are when this window saves an event.
+    db.Prepare("UPDATE Event SET Zona = 5.5, Necas = 1 WHERE ID = ?").Bind(1, first).Run();
+    auto events = store.Events(a);
+    ASSERT_EQ(events.size(), 2u);
+    EXPECT_EQ(events[0].nazev, "Maturita");  // ordered by date
+    PersonEvent wedding = events[1];
+    wedding.nazev = "Svatba";
+    wedding.zona = 0.0;
+    wedding.necas = false;
+    store.UpdateEvent(wedding);
+    events = store.Events(a);
+    EXPECT_EQ(events[1].nazev, "Svatba");
+    EXPECT_DOUBLE_EQ(events[1].zona, 5.5);
+    EXPECT_TRUE(events[1].necas);
+    EXPECT_EQ(store.FirstEventStartingWith(a, "sva")->id, first);
+
+    store.Remove(a);
+    EXPECT_FALSE(store.Find(a).has_value());
+    EXPECT_TRUE(store.Events(a).empty());
+    ASSERT_EQ(store.Events(b).size(), 1u);
+    EXPECT_EQ(store.Events(b)[0].id, others);
+    store.RemoveEvent(others);
+    EXPECT_TRUE(store.Events(b).empty());
+}
+
+TEST_F(PersonStoreTest, ZoneOfAPlace) {
+    EXPECT_FALSE(store.ZoneAt(zones, 0, EncodeCivil(2024, 7, 1)).has_value());
+    EXPECT_FALSE(store.StateOfPlace(-5).has_value());
+    // Praha in the winter of 1946/47 kept GMT (0), by the Czechoslovak government decree the
+    // IANA database cites.
+    EXPECT_DOUBLE_EQ(*store.ZoneAt(zones, kPraha, EncodeCivil(1946, 12, 15, 12)), 0.0);
+}
+
+}  // namespace
+}  // namespace orvelan
