@@ -87,11 +87,15 @@ std::vector<AtlasPlace> Atlas::Search(const std::string& text, int limit) const 
     if (first == std::string::npos || limit <= 0) return out;
     folded = folded.substr(first, folded.find_last_not_of(' ') - first + 1);
     if (folded.find('|') != std::string::npos) return out;
-    Statement s = db_.Prepare(std::string(kPlaceColumns) +
-                              "WHERE instr(Hledat, ?1) > 0 "
-                              "ORDER BY instr(Hledat, ?2) > 0 DESC, Populace DESC, ID LIMIT ?3");
+    Statement s = db_.Prepare(
+        "SELECT ID, NazevCZ, NazevSK, NazevEN, Sirka, Delka, Kod, Tz, Populace, "
+        "instr(Hledat, ?2) > 0 AS Begins FROM AtlasMisto WHERE instr(Hledat, ?1) > 0 "
+        "ORDER BY Begins DESC, Populace DESC, ID LIMIT ?3");
     s.BindAll(folded, "|" + folded, limit);
-    while (s.Step()) out.push_back(ReadPlace(s));
+    while (s.Step()) {
+        out.push_back(ReadPlace(s));
+        out.back().nameBegins = s.ColumnBool(9);
+    }
     return out;
 }
 

@@ -21,6 +21,7 @@ struct AtlasPlace {
     std::string tz;       // IANA zone of the place's state
     std::int64_t populace = 0;
     double distanceKm = 0.0;  // from the point asked about (PlaceAt, NearestPlace)
+    bool nameBegins = false;  // Search: one of its names begins with the text
 };
 
 class Atlas {
