@@ -1,0 +1,17 @@
+// The commands of orvelan-cli. Each takes the arguments after its name and writes its
+// result to `out`; bad input throws UsageError (exit 2), other failures return 1 with a
+// line on `err`. A new command is one file with its Run function and one row in main.cpp.
+#pragma once
+
+#include <iosfwd>
+#include <string>
+#include <vector>
+
+namespace orvelan::cli {
+
+using CommandArgs = std::vector<std::string>;
+
+// chart: the positions of every object of a chart for one moment and place.
+int RunChartCommand(const CommandArgs& args, std::ostream& out, std::ostream& err);
+
+}  // namespace orvelan::cli
