@@ -14,4 +14,10 @@ using CommandArgs = std::vector<std::string>;
 // chart: the positions of every object of a chart for one moment and place.
 int RunChartCommand(const CommandArgs& args, std::ostream& out, std::ostream& err);
 
+// places: the stored places whose names contain a text.
+int RunPlacesCommand(const CommandArgs& args, std::ostream& out, std::ostream& err);
+
+// zone: the offset from Universal Time at a stored place or a point on a date.
+int RunZoneCommand(const CommandArgs& args, std::ostream& out, std::ostream& err);
+
 }  // namespace orvelan::cli

@@ -21,6 +21,8 @@ struct Command {
 // One row per command, in the order of the help.
 const Command kCommands[] = {
     {"chart", "positions of every chart object for one moment and place", RunChartCommand},
+    {"places", "stored places found by a part of any of their names", RunPlacesCommand},
+    {"zone", "the zone offset of a stored place or a point on a date", RunZoneCommand},
 };
 
 void PrintHelp(std::ostream& out) {
