@@ -26,6 +26,7 @@
 
 #include <array>
 #include <functional>
+#include <string>
 #include <vector>
 
 #include "engine/EngineState.h"
@@ -88,6 +89,7 @@ public:
 private:
     struct SlotView;  // per-slot switches of one redraw
 
+    std::string RingKey(const ChartPalette& palette, bool decans) const;
     bool HousesShown(int slot) const;
     bool TimeKnown(int slot) const;
     void DrawSignRing(QPainter& p, const ChartPalette& pal);
@@ -114,6 +116,8 @@ private:
     std::array<GlyphPlacement, 5> placement_{};
     std::array<std::array<QPoint, 13>, 5> cuspPoints_{};
     QImage image_;
+    QImage ring_;           // the background with the sign ring of the last redraw
+    std::string ringKey_;   // what it was drawn for
     HeaderText header_;
     int glyphsDrawn_ = 0;
     int aspectLinesDrawn_ = 0;

@@ -455,6 +455,16 @@ private slots:
         QCOMPARE(f.Draw(slot::Nat).pixelColor(2, 620), QColor(Qt::white));
         f.settings.Set("BColorP0_0", "clSilver");
         QCOMPARE(f.Draw(slot::Nat).pixelColor(2, 620), QColor(192, 192, 192));
+        // The sign ring too, although an unchanged ring is reused between redraws.
+        QVERIFY(CountColour(f.Draw(slot::Nat), QColor(255, 0, 0)) > 10000);
+        f.settings.Set("BColorP0_1", "clOlive");
+        const QImage& img = f.Draw(slot::Nat);
+        QCOMPARE(CountColour(img, QColor(255, 0, 0)), 0);
+        QVERIFY(CountColour(img, QColor(128, 128, 0)) > 10000);
+        // And a new rotation turns it.
+        f.engine->chart[slot::Nat].pl[obj::Ascendant].delka = 145.0;
+        f.Draw(slot::Nat);
+        QCOMPARE(f.wheel.Geometry().rho, 145.0);
     }
 
     void highDensityImage() {
