@@ -2,6 +2,8 @@
 //                   [--house 1..16] [--unknown-time] [--sidereal] [--format tsv|json]
 #include <cmath>
 #include <cstdio>
+#include <filesystem>
+#include <stdexcept>
 #include <ostream>
 #include <regex>
 #include <string>
@@ -15,6 +17,8 @@
 #include "engine/ObjectCatalogue.h"
 #include "engine/Settings.h"
 #include "engine/TimeBase.h"
+#include "store/Database.h"
+#include "store/EngineTables.h"
 
 namespace orvelan::cli {
 
@@ -47,9 +51,10 @@ const char* kChartHelp =
     "Prints one row per object the chart has (objects that are not set are left out):\n"
     "  id name longitude latitude declination speed retrograde sign house\n"
     "Degrees are decimals; speed is relative to the body's mean daily motion (1 = mean,\n"
-    "negative = retrograde); retrograde is 1 or 0; sign and house are numbers 1..12; a value\n"
-    "that is not set reads \"-\" (null in JSON). House cusps are objects 184..195 of the chosen\n"
-    "system. Years 1601..3000.\n"
+    "negative = retrograde); retrograde is 1 or 0 for the Sun, the Moon, the planets and the\n"
+    "minor bodies; sign and house are numbers 1..12; a value that is not set reads \"-\" (null\n"
+    "in JSON). House cusps are objects 184..195 of the chosen system. Minor bodies (read from\n"
+    "program.dbm beside the executable) exist for the years 1900..2100. Years 1601..3000.\n"
     "\n"
     "options:\n";
 
@@ -102,6 +107,15 @@ Clovek ReadInput(const ArgumentParser& p) {
     return in;
 }
 
+// The minor bodies' elements: table "Asteroid" of the program folder's "program.dbm".
+std::vector<MinorBodyElements> ProgramMinorBodies() {
+    const std::filesystem::path path = ProgramFolder() / "program.dbm";
+    if (!std::filesystem::exists(path))
+        throw std::runtime_error("the minor bodies' elements are missing: no " + path.string());
+    Database program(path.string(), Database::Mode::ReadOnly);
+    return EngineTables::LoadMinorBodies(program);
+}
+
 std::string Number(double v) {
     char buf[64];
     std::snprintf(buf, sizeof buf, "%.6f", v);
@@ -113,6 +127,10 @@ struct Row {
     std::string name;
     const PL* pl;
 };
+
+// The direction of motion is computed for the bodies with a speed and for the minor
+// bodies (which have a direction but no speed).
+bool HasDirection(const Row& r) { return IsSet(r.pl->rychlost) || IsMinorBody(r.id); }
 
 std::string JsonString(const std::string& s) {
     std::string out = "\"";
@@ -138,7 +156,7 @@ void WriteTsv(std::ostream& out, const std::vector<Row>& rows) {
     for (const Row& r : rows) {
         const PL& p = *r.pl;
         out << r.id << '\t' << r.name << '\t' << value(p.delka) << '\t' << value(p.sirka) << '\t' << value(p.deklinace)
-            << '\t' << value(p.rychlost) << '\t' << (IsSet(p.rychlost) ? (p.retr ? "1" : "0") : "-") << '\t'
+            << '\t' << value(p.rychlost) << '\t' << (HasDirection(r) ? (p.retr ? "1" : "0") : "-") << '\t'
             << whole(p.znameni) << '\t' << whole(p.Dum) << '\n';
     }
 }
@@ -152,7 +170,7 @@ void WriteJson(std::ostream& out, const std::vector<Row>& rows) {
         out << "  {\"id\": " << rows[i].id << ", \"name\": " << JsonString(rows[i].name) << ", \"longitude\": " << value(p.delka)
             << ", \"latitude\": " << value(p.sirka) << ", \"declination\": " << value(p.deklinace)
             << ", \"speed\": " << value(p.rychlost)
-            << ", \"retrograde\": " << (IsSet(p.rychlost) ? (p.retr ? "true" : "false") : "null")
+            << ", \"retrograde\": " << (HasDirection(rows[i]) ? (p.retr ? "true" : "false") : "null")
             << ", \"sign\": " << whole(p.znameni) << ", \"house\": " << whole(p.Dum) << "}"
             << (i + 1 < rows.size() ? ",\n" : "\n");
     }
@@ -183,6 +201,7 @@ int RunChartCommand(const CommandArgs& args, std::ostream& out, std::ostream& er
     engine->settings = &settings;
     const int slot = slot::Ted;
     engine->input[slot] = in;
+    if (HasMinorBodies(CivilYear(in.DatumCas))) engine->minorBodies = ProgramMinorBodies();
     AssembleChartForCli(*engine, slot);
 
     std::vector<Row> rows;

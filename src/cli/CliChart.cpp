@@ -26,6 +26,8 @@ void AssembleChartForCli(EngineState& e, int slot) {
     }
 
     ComputeSelena(e, slot, in.JD);
+    if (HasMinorBodies(CivilYear(in.DatumCas)))
+        for (int index = 1; index <= obj::MinorBodyCount; ++index) ComputeMinorBody(e, index, slot, in.JD);
     for (int id = obj::FirstStar; id <= obj::LastStar; ++id) ComputeFixedStar(e, id, slot, in.JD);
     if (e.settings->GetBool("Sider", false)) ApplySiderealZodiac(e, slot);
 }
