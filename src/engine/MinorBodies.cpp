@@ -136,7 +136,7 @@ constexpr int kMaxRetrogradeSteps = 1440;
 
 void ComputeMinorBody(EngineState& e, int index, int slot, double jd) {
     if (index < 1 || index > obj::MinorBodyCount) return;
-    PL& p = e.chart[static_cast<std::size_t>(slot)].pl[static_cast<std::size_t>(obj::FirstMinorBody - 1 + index)];
+    PL& p = e.chart.at(static_cast<std::size_t>(slot)).pl[static_cast<std::size_t>(obj::FirstMinorBody - 1 + index)];
     const std::size_t row = static_cast<std::size_t>(index - 1);
     // A body without a row, or whose row carries no elements, stays unset.
     if (row >= e.minorBodies.size() || !HasUsableElements(e.minorBodies[row])) {

@@ -154,7 +154,7 @@ MoonPhase ClassifyMoonPhase(double sunLongitude, double moonLongitude) {
 }
 
 void ComputeMoon(EngineState& e, int slot, double jd) {
-    ChartData& chart = e.chart[static_cast<std::size_t>(slot)];
+    ChartData& chart = e.chart.at(static_cast<std::size_t>(slot));
     const double eps = MeanObliquity(jd);
     const MoonValues v = EvaluateMoon(jd, false);
 
@@ -183,7 +183,7 @@ void ComputeMoon(EngineState& e, int slot, double jd) {
 
 void ComputeSelena(EngineState& e, int slot, double jd) {
     // A uniform motion from 138.75 degrees at 1900-01-01 0h UT (JD 2415020.5).
-    e.chart[static_cast<std::size_t>(slot)].pl[obj::WhiteMoon].delka =
+    e.chart.at(static_cast<std::size_t>(slot)).pl[obj::WhiteMoon].delka =
         Normalize360(138.75 + 0.14082250009082366702 * (jd - 2415020.5));
 }
 
@@ -192,7 +192,7 @@ void ComputeFixedStar(EngineState& e, int id, int slot, double jd) {
     // The catalogue longitudes are of the equinox 1980.0 (JD 2444239.5); precession carries
     // them to the equinox of date.
     const double precession = (PrecessionSinceJ2000(jd) - PrecessionSinceJ2000(2444239.5)) * kRadToDeg;
-    e.chart[static_cast<std::size_t>(slot)].pl[static_cast<std::size_t>(id)].delka =
+    e.chart.at(static_cast<std::size_t>(slot)).pl[static_cast<std::size_t>(id)].delka =
         Normalize360(FixedStarLongitude1980(id) + precession);
 }
 

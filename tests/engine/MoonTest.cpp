@@ -7,6 +7,7 @@
 #include <swephexp.h>
 
 #include <cmath>
+#include <stdexcept>
 #include <string>
 
 #include "engine/EngineState.h"
@@ -181,4 +182,12 @@ TEST(Moon, Selena) {
     ComputeSelena(*e, 0, Jd(1601, 1, 1));
     EXPECT_GE(e->chart[0].pl[40].delka, 0.0);
     EXPECT_LE(e->chart[0].pl[40].delka, 360.0);
+}
+
+TEST(Moon, SlotOutsideTheEngineIsRefused) {
+    auto e = MakeEngineState();
+    EXPECT_THROW(ComputeMoon(*e, 7, kJ2000), std::out_of_range);
+    EXPECT_THROW(ComputeSelena(*e, -1, kJ2000), std::out_of_range);
+    EXPECT_THROW(ComputeFixedStar(*e, 47, 7, kJ2000), std::out_of_range);
+    EXPECT_THROW(ComputeMinorBody(*e, 1, 7, kJ2000), std::out_of_range);
 }
