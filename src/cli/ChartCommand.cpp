@@ -70,9 +70,10 @@ const char* kChartHelp =
     "Prints one row per object the chart has (objects that are not set are left out):\n"
     "  id name longitude latitude declination speed retrograde sign house\n"
     "Degrees are decimals; speed is relative to the body's mean daily motion (1 = mean,\n"
-    "negative = retrograde); retrograde is 1 or 0; sign and house are numbers 1..12; a value\n"
-    "that is not set reads \"-\" (null in JSON). House cusps are objects 184..195 of the chosen\n"
-    "system. Years 1601..3000.\n"
+    "negative = retrograde); retrograde is 1 or 0 for the Sun, the Moon, the planets and the\n"
+    "minor bodies; sign and house are numbers 1..12; a value that is not set reads \"-\" (null\n"
+    "in JSON). House cusps are objects 184..195 of the chosen system. Minor bodies (read from\n"
+    "program.dbm beside the executable) exist for the years 1900..2100. Years 1601..3000.\n"
     "\n"
     "--aspects adds the chart's aspects, each pair once: after an empty line the rows\n"
     "  object1 name1 object2 name2 aspect separation deviation orb motion\n"
@@ -149,6 +150,10 @@ struct AspectRow {
     bool motionKnown;
 };
 
+// The direction of motion is computed for the bodies with a speed and for the minor
+// bodies (which have a direction but no speed).
+bool HasDirection(const Row& r) { return IsSet(r.pl->rychlost) || IsMinorBody(r.id); }
+
 std::string Motion(const AspectRow& a) {
     if (!a.motionKnown) return "-";
     return a.cell->separating ? "separating" : "applying";
@@ -161,7 +166,7 @@ void WriteTsv(std::ostream& out, const std::vector<Row>& rows) {
     for (const Row& r : rows) {
         const PL& p = *r.pl;
         out << r.id << '\t' << r.name << '\t' << value(p.delka) << '\t' << value(p.sirka) << '\t' << value(p.deklinace)
-            << '\t' << value(p.rychlost) << '\t' << (IsSet(p.rychlost) ? (p.retr ? "1" : "0") : "-") << '\t'
+            << '\t' << value(p.rychlost) << '\t' << (HasDirection(r) ? (p.retr ? "1" : "0") : "-") << '\t'
             << whole(p.znameni) << '\t' << whole(p.Dum) << '\n';
     }
 }
@@ -183,7 +188,7 @@ void WriteJsonRows(std::ostream& out, const std::vector<Row>& rows, const std::s
         out << indent << "  {\"id\": " << rows[i].id << ", \"name\": " << JsonString(rows[i].name)
             << ", \"longitude\": " << value(p.delka) << ", \"latitude\": " << value(p.sirka)
             << ", \"declination\": " << value(p.deklinace) << ", \"speed\": " << value(p.rychlost)
-            << ", \"retrograde\": " << (IsSet(p.rychlost) ? (p.retr ? "true" : "false") : "null")
+            << ", \"retrograde\": " << (HasDirection(rows[i]) ? (p.retr ? "true" : "false") : "null")
             << ", \"sign\": " << whole(p.znameni) << ", \"house\": " << whole(p.Dum) << "}"
             << (i + 1 < rows.size() ? ",\n" : "\n");
     }
