@@ -13,6 +13,10 @@ using CommandArgs = std::vector<std::string>;
 
 // chart: the positions of every object of a chart for one moment and place.
 int RunChartCommand(const CommandArgs& args, std::ostream& out, std::ostream& err);
+// sun: sunrise, sunset, day length, noon and the three twilights of one day at one place.
+int RunSunCommand(const CommandArgs& args, std::ostream& out, std::ostream& err);
+// crossing: the moment a body reaches a longitude, or "none".
+int RunCrossingCommand(const CommandArgs& args, std::ostream& out, std::ostream& err);
 
 // places: the stored places whose names contain a text.
 int RunPlacesCommand(const CommandArgs& args, std::ostream& out, std::ostream& err);

@@ -20,7 +20,9 @@ struct Command {
 
 // One row per command, in the order of the help.
 const Command kCommands[] = {
-    {"chart", "positions of every chart object for one moment and place", RunChartCommand},
+    {"chart", "positions of every chart object for one moment and place, and its aspects", RunChartCommand},
+    {"sun", "sunrise, sunset, day length, noon and twilights of one day at one place", RunSunCommand},
+    {"crossing", "the moment a body reaches a given longitude", RunCrossingCommand},
     {"places", "stored places found by a part of any of their names", RunPlacesCommand},
     {"zone", "the zone offset of a stored place or a point on a date", RunZoneCommand},
 };

@@ -79,6 +79,7 @@ GlyphPlacement::Candidates ChartWheel::Candidates(int slot, bool outer) const {
 }
 
 const QImage& ChartWheel::Redraw(const Request& request) {
+    if (!request.engine || !request.settings || !request.phrases) return image_;
     request_ = request;
     const SettingsSource& s = *request.settings;
     const int slot = std::clamp(request.slot, 0, 4);

@@ -60,7 +60,8 @@ public:
 
     ChartWheel();
 
-    // Recomputes the geometry and the placements and paints the whole image.
+    // Recomputes the geometry and the placements and paints the whole image (nothing while
+    // the request lacks the engine, the settings or the phrases).
     const QImage& Redraw(const Request& request);
 
     const QImage& Image() const { return image_; }
