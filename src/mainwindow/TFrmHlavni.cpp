@@ -19,6 +19,7 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QScrollArea>
+#include <QSplitter>
 #include <QSignalBlocker>
 #include <QStatusBar>
 #include <QTabWidget>
@@ -78,7 +79,9 @@ QTableView* DetailView(const QString& name, DetailGridModel* model, QWidget* par
     view->setSelectionBehavior(QAbstractItemView::SelectRows);
     view->setSelectionMode(QAbstractItemView::SingleSelection);
     view->setEditTriggers(QAbstractItemView::NoEditTriggers);
-    view->setWordWrap(true);
+    // One line per aspect; a line longer than the column ends in "…" and shows whole as a tip.
+    view->setWordWrap(false);
+    view->setTextElideMode(Qt::ElideRight);
     view->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     view->horizontalHeader()->setMinimumSectionSize(20);
     view->horizontalHeader()->setSectionResizeMode(0, QHeaderView::Fixed);
@@ -125,9 +128,11 @@ TFrmHlavni::TFrmHlavni(DataStore& store, EngineState& engine, QWidget* parent)
     column->setSpacing(0);
     BuildTopBar();
     column->addWidget(panel1_);
-    auto* row = new QHBoxLayout;
-    row->setContentsMargins(0, 0, 0, 0);
-    row->setSpacing(2);
+    // The side panels keep their stored widths; the user may drag their edges.
+    splitter_ = new QSplitter(Qt::Horizontal, central);
+    splitter_->setObjectName(QStringLiteral("Splitter"));
+    splitter_->setChildrenCollapsible(true);
+    splitter_->setHandleWidth(4);
     BuildLeftPanel();
     panel4_ = new QWidget(central);
     panel4_->setObjectName(QStringLiteral("Panel4"));
@@ -137,10 +142,14 @@ TFrmHlavni::TFrmHlavni(DataStore& store, EngineState& engine, QWidget* parent)
     image1_ = new WheelImage(panel4_);
     centre->addWidget(image1_);
     BuildRightPanel();
-    row->addWidget(panelLevy_);
-    row->addWidget(panel4_, 1);
-    row->addWidget(panelPravy_);
-    column->addLayout(row, 1);
+    splitter_->addWidget(panelLevy_);
+    splitter_->addWidget(panel4_);
+    splitter_->addWidget(panelPravy_);
+    splitter_->setStretchFactor(0, 0);
+    splitter_->setStretchFactor(1, 1);
+    splitter_->setStretchFactor(2, 0);
+    splitter_->setCollapsible(1, false);
+    column->addWidget(splitter_, 1);
     setCentralWidget(central);
 
     statusBar_ = new QStatusBar(this);
@@ -210,9 +219,11 @@ void TFrmHlavni::BuildTopBar() {
     });
     auto* button10 = TopButton("Button10", panel1_);
     button10->setText(QStringLiteral("\u25C0"));
+    button10->setFixedWidth(32);
     connect(button10, &QPushButton::clicked, this, [this] { OnTogglePanel(panelLevy_, "PanelLevy"); });
     auto* button11 = TopButton("Button11", panel1_);
     button11->setText(QStringLiteral("\u25B6"));
+    button11->setFixedWidth(32);
     connect(button11, &QPushButton::clicked, this, [this] { OnTogglePanel(panelPravy_, "PanelPravy"); });
     auto* buttonAbout = TopButton("ButtonAbout", panel1_);
     connect(buttonAbout, &QPushButton::clicked, this, &TFrmHlavni::OnAbout);
@@ -389,8 +400,7 @@ void TFrmHlavni::FirstShow() {
     Ted()->placeList->SetCurrentId(Input(slot::Ted).MistoID);
 
     const SettingsStore& s = store_.settings();
-    panelLevy_->setFixedWidth(s.GetInt("PanelLevy", kDefaultPanelWidth));
-    panelPravy_->setFixedWidth(s.GetInt("PanelPravy", kDefaultPanelWidth));
+    SetPanelWidths(s.GetInt("PanelLevy", kDefaultPanelWidth), s.GetInt("PanelPravy", kDefaultPanelWidth));
     const bool sideTabs = s.GetString("Page", "0") != "0";
     pagePravy_->setTabPosition(sideTabs ? QTabWidget::West : QTabWidget::North);
     pageLevy_->setTabPosition(sideTabs ? QTabWidget::East : QTabWidget::North);
@@ -836,14 +846,23 @@ void TFrmHlavni::OnExportJpg() {
     if (checkOpen_->isChecked()) QDesktopServices::openUrl(QUrl::fromLocalFile(file));
 }
 
+int TFrmHlavni::PanelWidth(const QWidget* panel) const {
+    const QList<int> sizes = splitter_->sizes();
+    return sizes.at(splitter_->indexOf(const_cast<QWidget*>(panel)));
+}
+
+void TFrmHlavni::SetPanelWidths(int left, int right) {
+    const int total = std::max(splitter_->width(), width());
+    const int centre = std::max(1, total - left - right - 2 * splitter_->handleWidth());
+    splitter_->setSizes({left, centre, right});
+}
+
 void TFrmHlavni::OnTogglePanel(QWidget* panel, const char* key) {
-    if (panel->isVisible() && panel->width() > 0) {
-        panel->setFixedWidth(0);
-        panel->hide();
-    } else {
-        panel->setFixedWidth(store_.settings().GetInt(key, kDefaultPanelWidth));
-        panel->show();
-    }
+    const bool left = panel == panelLevy_;
+    int l = PanelWidth(panelLevy_), r = PanelWidth(panelPravy_);
+    int& w = left ? l : r;
+    w = w > 0 ? 0 : store_.settings().GetInt(key, kDefaultPanelWidth);
+    SetPanelWidths(l, r);
 }
 
 void TFrmHlavni::OnHelp() {
@@ -942,7 +961,7 @@ void TFrmHlavni::RefreshDetails(bool captionsOnly) {
 void TFrmHlavni::RefreshStatusBar() {
     for (QLabel* label : statusBar_->findChildren<QLabel*>(QString(), Qt::FindDirectChildrenOnly)) {
         statusBar_->removeWidget(label);
-        label->deleteLater();
+        delete label;
     }
     if (hovered_ == 0) return;
     const int dataSlot = (TwoRings(currentSlot_) && hoveredInner_) ? slot::Nat : currentSlot_;
@@ -996,8 +1015,8 @@ void TFrmHlavni::closeEvent(QCloseEvent* event) {
     timer_->stop();
     SettingsStore& s = store_.settings();
     // A collapsed panel keeps its stored width.
-    if (panelLevy_->isVisible() && panelLevy_->width() > 9) s.SetInt("PanelLevy", panelLevy_->width());
-    if (panelPravy_->isVisible() && panelPravy_->width() > 9) s.SetInt("PanelPravy", panelPravy_->width());
+    if (PanelWidth(panelLevy_) > 9) s.SetInt("PanelLevy", PanelWidth(panelLevy_));
+    if (PanelWidth(panelPravy_) > 9) s.SetInt("PanelPravy", PanelWidth(panelPravy_));
     if (Input(slot::Nat).ID > 0) s.SetInt("LastPerson", Input(slot::Nat).ID);
     if (Input(slot::Par).ID > 0) s.SetInt("LastPartner", Input(slot::Par).ID);
     s.SetInt("Sirka1", width());

@@ -18,6 +18,7 @@ class QCheckBox;
 class QLabel;
 class QMenu;
 class QPushButton;
+class QSplitter;
 class QStatusBar;
 class QTabWidget;
 class QTableView;
@@ -70,6 +71,7 @@ public:
     bool Ready() const { return ready_; }
     bool ClockLive() const;
     const QImage& WheelBitmap() const;
+    const ChartWheel& Wheel() const { return *wheel_; }
     int RedrawCount() const { return redrawCount_; }
     QString ProgramFolder() const { return programFolder_; }
 
@@ -89,6 +91,8 @@ public:
     QStatusBar* StatusBar() const { return statusBar_; }
     QWidget* PanelLevy() const { return panelLevy_; }
     QWidget* PanelPravy() const { return panelPravy_; }
+    // The width a side panel has now (0 when collapsed).
+    int PanelWidth(const QWidget* panel) const;
     QPushButton* Button(const char* name) const;
     QMenu* PopupOsoby() const { return popupOsoby_; }
     QMenu* PopupNastav() const { return popupNastav_; }
@@ -146,6 +150,7 @@ private:
     void OnWheelClicked();
     void OnWheelResized();
 
+    void SetPanelWidths(int left, int right);
     void ReloadPersons();
     void ReloadPlaces();
     void StoreSetting(const std::string& key, const std::string& value);
@@ -178,6 +183,7 @@ private:
     QWidget* panelLevy_ = nullptr;
     QWidget* panelPravy_ = nullptr;
     QWidget* panel4_ = nullptr;
+    QSplitter* splitter_ = nullptr;
     ReportButtons* pageLevy_ = nullptr;
     QTabWidget* pagePravy_ = nullptr;
     std::array<WorkspacePanel*, 4> panels_{};

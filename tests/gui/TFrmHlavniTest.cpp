@@ -5,8 +5,13 @@
 
 #include <QCheckBox>
 #include <QComboBox>
+#include <QLabel>
 #include <QDateTimeEdit>
+#include <QFileDialog>
+#include <QLabel>
 #include <QListView>
+#include <QStatusBar>
+#include <QTableView>
 #include <QPushButton>
 #include <QTabWidget>
 #include <QTimer>
@@ -16,14 +21,17 @@
 #include <set>
 
 #include "engine/EngineState.h"
+#include "graphics/ChartWheel.h"
 #include "help/TFrmDotaz.h"
 #include "help/UiContext.h"
 #include "mainwindow/Clock.h"
 #include "mainwindow/DetailGridModel.h"
 #include "mainwindow/Program.h"
+#include "mainwindow/ReportButtons.h"
 #include "mainwindow/SearchList.h"
 #include "mainwindow/SlotInputs.h"
 #include "mainwindow/TFrmHlavni.h"
+#include "mainwindow/WheelImage.h"
 #include "mainwindow/WorkspacePanel.h"
 #include "store/Database.h"
 #include "store/DatabaseFiles.h"
@@ -294,6 +302,53 @@ private slots:
         QVERIFY(w.Nat()->checkDomy->isEnabled());
     }
 
+    void hoveringAnObjectFillsTheStatusBarAndSelectsItsRow() {
+        Run run;
+        QVERIFY(run.Start());
+        TFrmHlavni& w = run.w();
+        const ChartWheel& wheel = w.Wheel();
+        const GlyphPlacement::Entry& sun = wheel.Placement(slot::Ted).entries[obj::Sun];
+        QVERIFY(sun.placed);
+        const int half = static_cast<int>(wheel.Geometry().G / 2);
+        QTest::mouseMove(w.Image1(), QPoint(sun.x + half, sun.y + half));
+        QCOMPARE(w.HoveredObject(), int(obj::Sun));
+        // The Sun: name, longitude, latitude, declination, speed, ruler and dignities.
+        const QList<QLabel*> panels = w.StatusBar()->findChildren<QLabel*>(QString(), Qt::FindDirectChildrenOnly);
+        QCOMPARE(panels.size(), 7);
+        QCOMPARE(panels.front()->text(), Phrase(833));
+        QVERIFY(panels.at(1)->text().startsWith(Phrase(194) + ": "));
+        const QModelIndexList selected = w.GridDetail1()->selectionModel()->selectedRows();
+        QCOMPARE(selected.size(), 1);
+        QCOMPARE(w.DetailModel(0)->rows()[selected.front().row()].object, int(obj::Sun));
+
+        // Nothing under the pointer: an empty status bar.
+        QTest::mouseMove(w.Image1(), QPoint(2, w.Image1()->height() - 3));
+        QCOMPARE(w.HoveredObject(), 0);
+        QVERIFY(w.StatusBar()->findChildren<QLabel*>(QString(), Qt::FindDirectChildrenOnly).isEmpty());
+    }
+
+    void wheelIsExportedAsJpeg() {
+        Run run;
+        QVERIFY(run.Start());
+        TFrmHlavni& w = run.w();
+        w.findChild<QCheckBox*>("CheckOpen")->setChecked(false);
+        const QString target = QString::fromStdString((run.folder.path() / "export").string());
+        QDir().mkpath(target);
+        QTimer::singleShot(0, [target] {
+            for (QWidget* top : QApplication::topLevelWidgets())
+                if (auto* dialog = qobject_cast<QFileDialog*>(top); dialog && dialog->isVisible()) {
+                    dialog->selectFile(target + "/wheel");
+                    QMetaObject::invokeMethod(dialog, "accept");
+                }
+        });
+        w.Button("Button7")->click();
+        QImage saved;
+        QVERIFY(saved.load(target + "/wheel.jpg", "JPG"));
+        QCOMPARE(saved.size(), w.WheelBitmap().size());
+        QCOMPARE(QString::fromStdString(run.program->store().settings().GetString("LastPDF", "")), target);
+        QCOMPARE(QDir::currentPath(), run.program->folder());
+    }
+
     void closingStoresGeometryAndTheLastPerson() {
         Run run;
         run.AddPerson("Cyril", QDateTime(QDate(1960, 2, 3), QTime(4, 5)), kHome);
@@ -305,7 +360,7 @@ private slots:
         w.resize(1234, 900);
         QTest::qWait(0);
         w.Button("Button10")->click();  // the left panel collapsed: its stored width stays
-        QCOMPARE(w.PanelLevy()->isVisible(), false);
+        QCOMPARE(w.PanelWidth(w.PanelLevy()), 0);
         run.Close();
 
         Database db(run.folder.File("personal").string());
