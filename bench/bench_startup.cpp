@@ -67,5 +67,8 @@ void BM_StartupToFirstWheel(benchmark::State& state) {
     }
 }
 BENCHMARK(BM_StartupToFirstWheel)->Unit(benchmark::kMillisecond)->Iterations(5);
+// One start only: timing the whole process of this run adds what the program pays before
+// its start-up (loading the libraries, the application object).
+BENCHMARK(BM_StartupToFirstWheel)->Name("BM_StartupOnce")->Unit(benchmark::kMillisecond)->Iterations(1);
 
 }  // namespace

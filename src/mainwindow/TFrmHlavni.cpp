@@ -607,6 +607,12 @@ void TFrmHlavni::OnTabChanged(int index) {
         pageLevy_->setCurrentIndex(index);
     }
     if (!ready_) return;
+    // An object hovered in the chart shown before does not stay selected in another one.
+    if (hovered_ != 0) {
+        hovered_ = 0;
+        hoveredInner_ = false;
+        RefreshStatusBar();
+    }
     switch (static_cast<Workspace>(index)) {
     case Workspace::Ted: {
         SearchList* places = Ted()->placeList;
