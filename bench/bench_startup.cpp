@@ -7,6 +7,7 @@
 #include <QApplication>
 #include <QString>
 
+#include <chrono>
 #include <filesystem>
 #include <random>
 #include <string>
@@ -47,24 +48,37 @@ std::filesystem::path FreshFolder() {
     return folder;
 }
 
+double MillisecondsSince(std::chrono::steady_clock::time_point start) {
+    return std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count();
+}
+
 void BM_StartupToFirstWheel(benchmark::State& state) {
     App();
     Silent messages;
+    double store = 0.0, window = 0.0;
     for (auto _ : state) {
         state.PauseTiming();
         const std::filesystem::path folder = FreshFolder();
         state.ResumeTiming();
         {
+            const auto start = std::chrono::steady_clock::now();
             Program program(QString::fromStdString(folder.string()), messages);
             if (!program.Start()) state.SkipWithError("start-up ended the program");
+            const auto created = std::chrono::steady_clock::now();
+            store += std::chrono::duration<double, std::milli>(created - start).count();
             program.MainWindow().show();  // the first showing draws the wheel
             benchmark::DoNotOptimize(program.MainWindow().RedrawCount());
+            window += MillisecondsSince(created);
             state.PauseTiming();
             program.MainWindow().close();
         }
         std::filesystem::remove_all(folder);
         state.ResumeTiming();
     }
+    // Wall milliseconds per start: the data store's start-up with the windows' creation, and
+    // the first showing up to the drawn wheel.
+    state.counters["store_and_windows_ms"] = store / static_cast<double>(state.iterations());
+    state.counters["first_show_ms"] = window / static_cast<double>(state.iterations());
 }
 BENCHMARK(BM_StartupToFirstWheel)->Unit(benchmark::kMillisecond)->Iterations(5);
 // One start only: timing the whole process of this run adds what the program pays before

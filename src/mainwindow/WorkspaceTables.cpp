@@ -43,7 +43,13 @@ std::vector<NamedRow> WorkspaceTables::SortedByName(std::vector<NamedRow> rows) 
     return sorted;
 }
 
+void WorkspaceTables::SetLanguage(const LanguageColumns& columns) {
+    columns_ = columns;
+    allPlacesRead_ = false;
+}
+
 std::vector<NamedRow> WorkspaceTables::Places(const QString& filter) const {
+    if (filter.isEmpty() && allPlacesRead_) return allPlaces_;
     const std::string col = Database::QuoteIdentifier(columns_.placeName);
     std::string sql = "SELECT ID, " + col + " FROM Mista";
     if (!filter.isEmpty()) sql += " WHERE Upper(" + col + ") LIKE ?" + TextSearch::kEscape;
@@ -51,7 +57,12 @@ std::vector<NamedRow> WorkspaceTables::Places(const QString& filter) const {
     if (!filter.isEmpty()) st.Bind(1, TextSearch::ContainsPattern(filter.toStdString()));
     std::vector<NamedRow> rows;
     while (st.Step()) rows.push_back({st.ColumnInt(0), QString::fromStdString(st.ColumnText(1))});
-    return SortedByName(std::move(rows));
+    rows = SortedByName(std::move(rows));
+    if (filter.isEmpty()) {
+        allPlaces_ = rows;
+        allPlacesRead_ = true;
+    }
+    return rows;
 }
 
 

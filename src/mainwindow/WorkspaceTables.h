@@ -34,10 +34,13 @@ public:
     explicit WorkspaceTables(Database& personal);
     ~WorkspaceTables();
 
-    void SetLanguage(const LanguageColumns& columns) { columns_ = columns; }
+    void SetLanguage(const LanguageColumns& columns);
 
+    // Forgets the list of all places after a change of the places table.
+    void PlacesChanged() { allPlacesRead_ = false; }
     // Places ordered by their name in the current language (the language's own alphabet);
-    // with a filter only those whose name contains it, letter case aside.
+    // with a filter only those whose name contains it, letter case aside. The whole list is
+    // read once per language (every workspace shows it).
     std::vector<NamedRow> Places(const QString& filter) const;
     std::optional<PlaceRow> Place(int id) const;
     // The state's name in the current language; empty for an unknown state.
@@ -66,6 +69,8 @@ private:
 
     Database& db_;
     std::unique_ptr<PersonStore> persons_;
+    mutable std::vector<NamedRow> allPlaces_;
+    mutable bool allPlacesRead_ = false;
     LanguageColumns columns_ = LanguageColumns::For(language::Czech);
 };
 
