@@ -1,4 +1,4 @@
-// Accuracy report: the engine's geocentric longitudes of the Sun and the planets compared
+// Accuracy report: the engine's geocentric longitudes of the Sun, the Moon and the planets compared
 // with the Swiss Ephemeris (Moshier's analytical theories, mean equinox of date, no
 // nutation) over 1601..3000, and the cost of the truncation of the periodic terms.
 //
@@ -23,6 +23,7 @@
 #include <vector>
 
 #include "engine/EngineState.h"
+#include "engine/MoonPoints.h"
 #include "engine/PlanetTheory.h"
 #include "engine/SunPlanets.h"
 #include "engine/SweReference.h"
@@ -83,12 +84,13 @@ int main(int argc, char** argv) {
     const double first = JulianDayFromCivil(EncodeCivil(1601, 1, 1), 0.0);
     const double last = JulianDayFromCivil(EncodeCivil(3000, 12, 31, 23, 59), 0.0);
     auto e = MakeEngineState();
-    const int bodies[] = {1, 3, 4, 5, 6, 7, 8, 9, 10};
+    const int bodies[] = {1, 2, 3, 4, 5, 6, 7, 8, 9, 10};
     Stat trunc[11], geometric[11], fixedFrame[11], chart[11], chartDt[11];
 
     long samples = 0;
     for (double jd = first; jd <= last; jd += step, ++samples) {
         ComputeSun(*e, slot::Work, jd);
+        ComputeMoon(*e, slot::Work, jd);
         for (int object = obj::Mercury; object <= obj::Pluto; ++object) ComputePlanet(*e, object, slot::Work, jd);
         for (int object : bodies) {
             const double ours = e->chart[slot::Work].pl[object].delka;
@@ -97,7 +99,7 @@ int main(int argc, char** argv) {
             const double oursJ2000 = ours - PrecessionSinceJ2000(jd) * kRadToDeg;
             const double j2000 = SweAtTT(object, jd, SweMode::GeometricJ2000).longitude;
             fixedFrame[object].Add(LongitudeDifference(oursJ2000, j2000) * 3600.0, jd);
-            if (object != obj::Venus && object != obj::Pluto)
+            if (object != obj::Moon && object != obj::Venus && object != obj::Pluto)
                 trunc[object].Add(LongitudeDifference(ours, FullSeriesLongitude(object, jd)) * 3600.0, jd);
         }
         for (int object : bodies) ApplyLightCorrection(*e, slot::Work, object);

@@ -1,5 +1,7 @@
 // One full redraw of a natal chart wheel on an off-screen image: sign ring, houses, glyph
-// placement and drawing, aspect lines with their symbols.
+// placement and drawing, aspect lines with their symbols. BM_NatalWheelRedraw repeats the
+// same chart (as the mouse moving over the wheel does), BM_NatalWheelNewChart turns it a
+// little each time (a new chart: the sign ring is drawn again).
 #include <benchmark/benchmark.h>
 
 #include <QGuiApplication>
@@ -95,5 +97,30 @@ void BM_NatalWheelRedraw(benchmark::State& state) {
     state.counters["lines"] = wheel.AspectLinesDrawn();
 }
 BENCHMARK(BM_NatalWheelRedraw)->Arg(630)->Arg(900)->Unit(benchmark::kMillisecond);
+
+// A redraw after the chart changed: the rotation differs each time, so the sign ring is
+// drawn again as well.
+void BM_NatalWheelNewChart(benchmark::State& state) {
+    App();
+    auto engine = MakeEngineState();
+    FillNatal(*engine);
+    MapSettings settings;
+    settings.Set("AspektSymbolMys", "0");
+    MapPhrases phrases;
+    ChartWheel wheel;
+    ChartWheel::Request r;
+    r.engine = engine.get();
+    r.settings = &settings;
+    r.phrases = &phrases;
+    r.slot = slot::Nat;
+    r.size = QSize(static_cast<int>(state.range(0)), static_cast<int>(state.range(0)));
+    double& asc = engine->chart[slot::Nat].pl[obj::Ascendant].delka;
+    for (auto _ : state) {
+        asc = asc > 123.0 ? 122.5 : 123.5;
+        const QImage& img = wheel.Redraw(r);
+        benchmark::DoNotOptimize(img.constBits());
+    }
+}
+BENCHMARK(BM_NatalWheelNewChart)->Arg(630)->Arg(900)->Unit(benchmark::kMillisecond);
 
 }  // namespace

@@ -6,19 +6,9 @@
 
 namespace orvelan {
 
-namespace {
-// The septile family uses whole degrees (51, 102, 154) like every other kind.
-constexpr std::array<AspektySeznam, kAspectKindCount + 1> kKinds = {{
-    {"", 0, 0},
-    {"K", 0, 987},    {"S", 60, 988},    {"Q", 90, 989},    {"T", 120, 990},   {"O", 180, 991},
-    {"KV", 72, 1087}, {"2KV", 144, 1088}, {"SQ", 45, 1089}, {"SSQ", 135, 1090}, {"NO", 40, 1091},
-    {"2NO", 80, 1092}, {"4NO", 160, 1093}, {"PS", 30, 1094}, {"KVK", 150, 1095}, {"DC", 36, 1096},
-    {"3DC", 108, 1097}, {"SE", 51, 1098}, {"2SE", 102, 1099}, {"3SE", 154, 1100}, {"UP", 32, 1101},
-}};
-}  // namespace
 
 const AspektySeznam& AspectKind(int index) {
-    return kKinds[index >= 1 && index <= kAspectKindCount ? index : 0];
+    return kAspectKinds[index >= 1 && index <= kAspectKindCount ? index : 0];
 }
 
 std::string AspectName(const PhraseSource& phrases, int index) {
@@ -42,7 +32,7 @@ int NearestAspect(double separation, int excluded, const AspectEnableMask& enabl
     double bestDistance = 0.0;
     for (int k = 1; k <= kAspectKindCount; ++k) {
         if (k == excluded || !enabled[k]) continue;
-        const double d = std::fabs(kKinds[k].Uhel - separation);
+        const double d = std::fabs(kAspectKinds[k].Uhel - separation);
         if (best == 0 || d < bestDistance) {
             best = k;
             bestDistance = d;

@@ -18,7 +18,16 @@ struct AspektySeznam {
 constexpr int kAspectKindCount = 20;
 constexpr int kMajorAspectCount = 5;
 
-// Aspect kind 1..20.
+// Index 1..20; the septile family uses whole degrees (51, 102, 154) like every other kind.
+inline constexpr std::array<AspektySeznam, kAspectKindCount + 1> kAspectKinds = {{
+    {"", 0, 0},
+    {"K", 0, 987},    {"S", 60, 988},    {"Q", 90, 989},    {"T", 120, 990},   {"O", 180, 991},
+    {"KV", 72, 1087}, {"2KV", 144, 1088}, {"SQ", 45, 1089}, {"SSQ", 135, 1090}, {"NO", 40, 1091},
+    {"2NO", 80, 1092}, {"4NO", 160, 1093}, {"PS", 30, 1094}, {"KVK", 150, 1095}, {"DC", 36, 1096},
+    {"3DC", 108, 1097}, {"SE", 51, 1098}, {"2SE", 102, 1099}, {"3SE", 154, 1100}, {"UP", 32, 1101},
+}};
+
+// Aspect kind 1..20 (the empty kind 0 for any other index).
 const AspektySeznam& AspectKind(int index);
 // The name of a kind in the current language (`Nazev`).
 std::string AspectName(const PhraseSource& phrases, int index);

@@ -7,15 +7,11 @@
 #include "engine/AspectMatcher.h"
 #include "engine/ChartValidity.h"
 #include "engine/EngineState.h"
+#include "engine/ObjectCatalogue.h"
 
 namespace orvelan {
 
 namespace {
-
-bool IsAngle(int o) { return o >= obj::Ascendant && o <= obj::ImumCoeli; }
-bool IsCusp(int o) { return o >= obj::FirstCusp && o <= obj::LastCusp; }
-bool IsStar(int o) { return o >= obj::FirstStar && o <= obj::LastStar; }
-bool IsLot(int o) { return o >= obj::FirstLot && o <= obj::LastLot; }
 
 // Pairs of one chart that never form an aspect: the node pair, the Vertex pair, two angles,
 // an angle with a cusp, two fixed stars, two lots.
@@ -24,10 +20,22 @@ bool PairNeverAspects(int i, int j) {
     if (i == obj::Node && j == obj::OppositeNode) return true;
     if (i == obj::Vertex && j == obj::Antivertex) return true;
     if (IsAngle(i) && IsAngle(j)) return true;
-    if (IsAngle(i) && IsCusp(j)) return true;
-    if (IsStar(i) && IsStar(j)) return true;
+    if (IsAngle(i) && IsHouseCusp(j)) return true;
+    if (IsFixedStar(i) && IsFixedStar(j)) return true;
     if (IsLot(i) && IsLot(j)) return true;
     return false;
+}
+
+// The same rule as a table, built once.
+using PairTable = std::array<std::array<bool, obj::Count + 1>, obj::Count + 1>;
+const PairTable& NeverTable() {
+    static const PairTable table = [] {
+        PairTable t{};
+        for (int i = 1; i <= obj::Count; ++i)
+            for (int j = 1; j <= obj::Count; ++j) t[i][j] = PairNeverAspects(i, j);
+        return t;
+    }();
+    return table;
 }
 
 // Objects of a chart that may take part in aspects: valid for the chart and positioned.
@@ -46,12 +54,13 @@ bool MaskShows(const std::string& mask, int object) {
 void ComputeAspects(EngineState& e, int slot, int pairA, int pairB) {
     ChartData& chart = e.chart[slot];
     const AspectMatcher matcher(e, ChartKind::Natal);
+    const PairTable& never = NeverTable();
     const auto part = Participants(chart, ValidityOf(e, slot));
     AspectGrid& grid = chart.aspects;
 
     auto one = [&](int i, int j) {
         AspectCell cell;
-        if (part[i] && part[j] && !PairNeverAspects(i, j)) matcher.Match(i, j, chart.pl[i].delka, chart.pl[j].delka, cell);
+        if (part[i] && part[j] && !never[i][j]) matcher.Match(i, j, chart.pl[i].delka, chart.pl[j].delka, cell);
         grid.at(i, j) = cell;
         grid.at(j, i) = cell;
     };
@@ -60,17 +69,25 @@ void ComputeAspects(EngineState& e, int slot, int pairA, int pairB) {
         if (pairA <= obj::Count && pairB <= obj::Count && pairA != pairB) one(pairA, pairB);
         return;
     }
-    grid.Clear();
-    for (int i = 1; i < obj::Count; ++i) {
-        if (!part[i]) continue;
-        const double li = chart.pl[i].delka;
-        for (int j = i + 1; j <= obj::Count; ++j) {
-            if (!part[j] || PairNeverAspects(i, j)) continue;
+    // Every cell above the diagonal row by row, then the mirror image in small tiles, so that
+    // the grid is written in order rather than column by column.
+    for (int i = 0; i <= obj::Count; ++i) {
+        const bool takes = i >= 1 && part[i];
+        const double li = takes ? chart.pl[i].delka : 0.0;
+        const auto& neverRow = never[i];
+        for (int j = i; j <= obj::Count; ++j) {
             AspectCell& cell = grid.at(i, j);
-            matcher.Match(i, j, li, chart.pl[j].delka, cell);
-            grid.at(j, i) = cell;
+            if (takes && j > i && part[j] && !neverRow[j])
+                matcher.Match(i, j, li, chart.pl[j].delka, cell);
+            else
+                cell = AspectCell();
         }
     }
+    constexpr int kTile = 16;
+    for (int i0 = 0; i0 <= obj::Count; i0 += kTile)
+        for (int j0 = 0; j0 <= i0; j0 += kTile)
+            for (int i = i0; i < i0 + kTile && i <= obj::Count; ++i)
+                for (int j = j0; j < j0 + kTile && j < i; ++j) grid.at(i, j) = grid.at(j, i);
 }
 
 void ComputeCrossAspects(EngineState& e, int slot, const CrossAspectRequest& request) {
@@ -95,12 +112,17 @@ void ComputeCrossAspects(EngineState& e, int slot, const CrossAspectRequest& req
         grid.at(i, j) = cell;
         return;
     }
-    grid.Clear();
-    for (int i = 1; i <= obj::Count; ++i) {
-        if (!natalPart[i]) continue;
-        const double li = natal.pl[i].delka;
-        for (int j = 1; j <= obj::Count; ++j)
-            if (movingPart[j]) matcher.Match(i, j, li, moving.pl[j].delka, grid.at(i, j));
+    // Every cell once, in order.
+    for (int i = 0; i <= obj::Count; ++i) {
+        const bool takes = i >= 1 && natalPart[i];
+        const double li = takes ? natal.pl[i].delka : 0.0;
+        for (int j = 0; j <= obj::Count; ++j) {
+            AspectCell& cell = grid.at(i, j);
+            if (takes && movingPart[j])
+                matcher.Match(i, j, li, moving.pl[j].delka, cell);
+            else
+                cell = AspectCell();
+        }
     }
 }
 
@@ -109,7 +131,8 @@ void MarkSeparating(EngineState& e, int slot) {
     const bool cross = IsCrossAspectSlot(slot);
     AspectGrid& now = e.chart[slot].aspects;
     const AspectGrid& later = e.chart[slot::Work].aspects;
-    auto examined = [](int o) { return o >= 1 && o <= obj::LastStar && !(o >= obj::Ascendant && o <= obj::Antivertex); };
+    // Objects that move between two seconds by their own motion, not by the Earth's turning.
+    auto examined = [](int o) { return IsObjectId(o) && o <= obj::LastStar && !IsAngle(o) && !IsVertexPair(o); };
     for (int r = 1; r <= obj::Count; ++r) {
         if (!cross && !examined(r)) continue;
         for (int c = 1; c <= obj::Count; ++c) {

@@ -5,8 +5,8 @@ namespace orvelan {
 
 struct EngineState;
 
-// Minor bodies are computed for 1900..2100; Pluto takes part in aspects for 1800..2100.
-constexpr int kMinorBodyFirstYear = 1900, kMinorBodyLastYear = 2100;
+// Pluto takes part in aspects for 1800..2100 (minor bodies exist for the years of
+// HasMinorBodies, engine/ObjectCatalogue.h).
 constexpr int kPlutoAspectFirstYear = 1800, kPlutoAspectLastYear = 2100;
 
 struct ChartValidity {
@@ -20,7 +20,6 @@ struct ChartValidity {
     bool AspectsObject(int object) const;
 };
 
-bool MinorBodyYear(int civilYear);
 bool PlutoAspectYear(int civilYear);
 
 // The validity of a slot's chart from its input; the composite slot 1 takes both of its

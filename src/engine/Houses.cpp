@@ -301,7 +301,7 @@ void EqualFrom(double start, int firstCusp, CuspRow& row) {
 }  // namespace
 
 void ComputeHouses(EngineState& e, int slot, int system, double jd, double latitude, double longitude) {
-    ChartData& chart = e.chart[static_cast<std::size_t>(slot)];
+    ChartData& chart = e.chart.at(static_cast<std::size_t>(slot));
     Frame f;
     f.eps = MeanObliquity(jd);
     f.ramc = LocalSiderealTime(longitude, jd);
@@ -336,7 +336,7 @@ void ComputeHouses(EngineState& e, int slot, int system, double jd, double latit
 }
 
 void ComputeVertex(EngineState& e, int slot, double latitude, double jd) {
-    ChartData& chart = e.chart[static_cast<std::size_t>(slot)];
+    ChartData& chart = e.chart.at(static_cast<std::size_t>(slot));
     const double mc = chart.pl[obj::Midheaven].delka;
     if (!IsSet(mc)) return;
     const double eps = MeanObliquity(jd);
@@ -353,8 +353,8 @@ void ComputeVertex(EngineState& e, int slot, double latitude, double jd) {
 }
 
 void ApplySiderealZodiac(EngineState& e, int slot) {
-    const Clovek& input = e.input[static_cast<std::size_t>(slot)];
-    ChartData& chart = e.chart[static_cast<std::size_t>(slot)];
+    const Clovek& input = e.input.at(static_cast<std::size_t>(slot));
+    ChartData& chart = e.chart.at(static_cast<std::size_t>(slot));
     const double offset = SiderealOffset(*e.settings, input.JD);
     for (int id = 1; id <= obj::Count; ++id) {
         if (NeedsKnownTime(id) && input.CasNeznamy) continue;

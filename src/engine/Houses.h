@@ -6,6 +6,8 @@ namespace orvelan {
 
 struct EngineState;
 
+// Every operation throws std::out_of_range for a slot outside 0..6.
+
 // Sets objects 41..44 of the slot and fills e.houseCusps (rows 1..4 only for the chosen system).
 void ComputeHouses(EngineState& e, int slot, int system, double jd, double latitude, double longitude);
 // Sets objects 45 and 46 from the slot's Midheaven.

@@ -1,6 +1,7 @@
 #include "engine/Lots.h"
 
 #include "engine/EngineState.h"
+#include "engine/ObjectCatalogue.h"
 #include "engine/Settings.h"
 #include "engine/TimeBase.h"
 
@@ -19,15 +20,13 @@ void ComputeLots(EngineState& e, int slot) {
     ChartData& chart = e.chart[slot];
     const double asc = chart.pl[obj::Ascendant].delka;
     const bool reverse = IsNightChart(chart) && e.settings->GetString("DenNoc", "0") != "0";
-    int lot = obj::FirstLot;
-    for (int j = 1; j <= 9; ++j)
-        for (int k = 1; k <= 9; ++k) {
-            if (k == j) continue;
-            PL& p = chart.pl[lot++];
-            const double lj = chart.pl[j].delka, lk = chart.pl[k].delka;
-            if (!IsSet(asc) || !IsSet(lj) || !IsSet(lk)) continue;
-            p.delka = Normalize360(reverse ? asc + lk - lj : asc + lj - lk);
-        }
+    for (int lot = obj::FirstLot; lot <= obj::LastLot; ++lot) {
+        int j = 0, k = 0;
+        LotPlanets(lot, j, k);
+        const double lj = chart.pl[j].delka, lk = chart.pl[k].delka;
+        if (!IsSet(asc) || !IsSet(lj) || !IsSet(lk)) continue;
+        chart.pl[lot].delka = Normalize360(reverse ? asc + lk - lj : asc + lj - lk);
+    }
 }
 
 }  // namespace orvelan

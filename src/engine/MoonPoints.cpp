@@ -77,7 +77,8 @@ struct MoonValues {
     double node;       // mean longitude of the ascending node, radians
 };
 
-MoonValues EvaluateMoon(double jd) {
+// With `longitudeOnly` the latitude and distance are left at 0.
+MoonValues EvaluateMoon(double jd, bool longitudeOnly) {
     const double t = CenturiesSinceJ2000(jd);
     const double t2 = t * t;
     const double t3 = t2 * t;
@@ -99,6 +100,7 @@ MoonValues EvaluateMoon(double jd) {
         const LunarTerm& row = kLunarSeries[k];
         const double a = row.l * l + row.lp * lp + row.F * F + row.D * D;
         sumLongitude += row.longitude * std::sin(a);
+        if (longitudeOnly) continue;
         sumDistance += row.distance * std::cos(a);
         if (k < kLatitudeRows) {
             if (row.latPlus != 0) sumLatitude += row.latPlus * std::sin(a + F);
@@ -111,12 +113,12 @@ MoonValues EvaluateMoon(double jd) {
 
     double lambda = std::fmod(meanLongitude + sumLongitude * kArcsecToRad, 2.0 * kPi);
     if (lambda < 0.0) lambda += 2.0 * kPi;
-    const double beta = (sumLatitude - 8.0 * std::sin(lambda)) * kArcsecToRad;
+    const double beta = longitudeOnly ? 0.0 : (sumLatitude - 8.0 * std::sin(lambda)) * kArcsecToRad;
 
     MoonValues v;
     v.longitude = lambda * kRadToDeg;
     v.latitude = beta * kRadToDeg;
-    v.distance = 385000.0 + sumDistance;
+    v.distance = longitudeOnly ? 0.0 : 385000.0 + sumDistance;
     v.perigee = perigee;
     v.node = node;
     return v;
@@ -152,9 +154,9 @@ MoonPhase ClassifyMoonPhase(double sunLongitude, double moonLongitude) {
 }
 
 void ComputeMoon(EngineState& e, int slot, double jd) {
-    ChartData& chart = e.chart[static_cast<std::size_t>(slot)];
+    ChartData& chart = e.chart.at(static_cast<std::size_t>(slot));
     const double eps = MeanObliquity(jd);
-    const MoonValues v = EvaluateMoon(jd);
+    const MoonValues v = EvaluateMoon(jd, false);
 
     PL& moon = chart.pl[obj::Moon];
     moon.delka = v.longitude;
@@ -169,7 +171,7 @@ void ComputeMoon(EngineState& e, int slot, double jd) {
     moon.FazeStupne = phase.FazeStupne;
 
     // Speed from a second evaluation one minute later, against the mean daily motion.
-    const MoonValues later = EvaluateMoon(jd + kMinuteStep);
+    const MoonValues later = EvaluateMoon(jd + kMinuteStep, true);
     moon.rychlost = LongitudeStep(v.longitude, later.longitude) / (MeanDailyMotion(obj::Moon) / 1440.0);
 
     // The Black Moon is the mean apogee: the mean perigee + 180 degrees.
@@ -181,7 +183,7 @@ void ComputeMoon(EngineState& e, int slot, double jd) {
 
 void ComputeSelena(EngineState& e, int slot, double jd) {
     // A uniform motion from 138.75 degrees at 1900-01-01 0h UT (JD 2415020.5).
-    e.chart[static_cast<std::size_t>(slot)].pl[obj::WhiteMoon].delka =
+    e.chart.at(static_cast<std::size_t>(slot)).pl[obj::WhiteMoon].delka =
         Normalize360(138.75 + 0.14082250009082366702 * (jd - 2415020.5));
 }
 
@@ -190,7 +192,7 @@ void ComputeFixedStar(EngineState& e, int id, int slot, double jd) {
     // The catalogue longitudes are of the equinox 1980.0 (JD 2444239.5); precession carries
     // them to the equinox of date.
     const double precession = (PrecessionSinceJ2000(jd) - PrecessionSinceJ2000(2444239.5)) * kRadToDeg;
-    e.chart[static_cast<std::size_t>(slot)].pl[static_cast<std::size_t>(id)].delka =
+    e.chart.at(static_cast<std::size_t>(slot)).pl[static_cast<std::size_t>(id)].delka =
         Normalize360(FixedStarLongitude1980(id) + precession);
 }
 

@@ -6,6 +6,8 @@ namespace orvelan {
 
 struct EngineState;
 
+// Every operation taking a chart slot throws std::out_of_range for a slot outside 0..6.
+
 // Fills objects 2, 37, 38 and 39; the Sun of the same moment must have been computed last.
 void ComputeMoon(EngineState& e, int slot, double jd);
 // Fills `delka` of object 40.

@@ -64,8 +64,8 @@ const std::array<StarEntry, obj::StarCount> kStars = {{
     {"Pollux", Cnc, 22, 57},
     {"Procyon", Cnc, 25, 31},
     {"Praesepe", Leo, 7, 4},
-    {"North Asellus", Leo, 7, 16},
-    {"South Asellus", Leo, 8, 26},
+    {"Asellus Borealis", Leo, 7, 16},
+    {"Asellus Australis", Leo, 8, 26},
     {"Alphard", Leo, 27, 0},
     {"Regulus", Leo, 29, 33},
     {"Zosma", Vir, 11, 2},
@@ -80,7 +80,7 @@ const std::array<StarEntry, obj::StarCount> kStars = {{
     {"Zuben Eschamali", Sco, 19, 5},
     {"Unukalhai", Sco, 21, 46},
     {"Agena", Sco, 23, 33},
-    {"Rigel Kentaurus", Sco, 29, 18},
+    {"Toliman", Sco, 29, 18},
     {"Graffias", Sgr, 2, 54},
     {"Antares", Sgr, 9, 29},
     {"Rastaban", Sgr, 11, 40},
@@ -139,8 +139,12 @@ std::string ObjectEnglishName(int id, const std::vector<MinorBodyElements>* mino
     if (id >= obj::Node && id <= obj::Antivertex) return kPointNames[id - obj::Node];
     if (IsFixedStar(id)) return kStars[static_cast<std::size_t>(id - obj::FirstStar)].name;
     int first = 0, second = 0;
-    if (LotPlanets(id, first, second))
+    if (LotPlanets(id, first, second)) {
+        // By day ASC + Sun - Moon is the classical Lot of Spirit, ASC + Moon - Sun that of Fortune.
+        if (first == obj::Sun && second == obj::Moon) return "Lot of Spirit";
+        if (first == obj::Moon && second == obj::Sun) return "Lot of Fortune";
         return std::string("Lot ") + kPlanetNames[first - 1] + "\u2013" + kPlanetNames[second - 1];
+    }
     if (IsHouseCusp(id)) return kCuspNames[id - obj::FirstCusp];
     return "";
 }

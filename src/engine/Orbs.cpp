@@ -23,8 +23,6 @@ int OrbGroup(int object) {
     return 0;
 }
 
-int OrbBlock(int aspect) { return aspect >= 1 && aspect <= 5 ? aspect - 1 : 5; }
-
 OrbScaling OrbScaling::Read(const SettingsSource& settings) {
     OrbScaling s;
     s.partnerPercent = SettingInt(settings, "orbis_partner", "50");

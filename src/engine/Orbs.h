@@ -22,7 +22,7 @@ constexpr int kMaxOrb = 12;
 // Orb group 1..18 of an object 1..195 (0 for anything else).
 int OrbGroup(int object);
 // Block of the orb table used by an aspect kind: aspects 1..5 their own, all others block 5.
-int OrbBlock(int aspect);
+inline int OrbBlock(int aspect) { return aspect >= 1 && aspect <= 5 ? aspect - 1 : 5; }
 
 // The two orb percentages, read once per computation ("orbis_partner", "orbis_tranzit",
 // default 50). Throws SettingError for a value that is not a whole number.

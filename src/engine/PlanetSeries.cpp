@@ -22,7 +22,10 @@ struct Complex {
 struct PowerTable {
     const SeriesSet* set = nullptr;
     double t = std::numeric_limits<double>::quiet_NaN();
-    Complex p[kMeanLongitudeCount * kPowerStride];
+    // For each power f = {cos, sin}: p = f and q = {-sin, cos}, so that a product z f is
+    // z.cos * p + z.sin * q.
+    Pair p[kMeanLongitudeCount * kPowerStride];
+    Pair q[kMeanLongitudeCount * kPowerStride];
 };
 
 thread_local PowerTable tables[2];
@@ -37,12 +40,17 @@ const PowerTable& Powers(const SeriesSet& set, double t) {
         const double l = set.meanLongitude[k][0] + set.meanLongitude[k][1] * t;
         const Complex one{std::cos(l), std::sin(l)};
         if (set.maxMultiple[k] > kMaxMultiple) std::abort();  // the generated tables and this file disagree
-        Complex* zero = table.p + k * kPowerStride + kMaxMultiple;
-        zero[0] = {1.0, 0.0};
+        Complex power = {1.0, 0.0};
+        Pair* p = table.p + k * kPowerStride + kMaxMultiple;
+        Pair* q = table.q + k * kPowerStride + kMaxMultiple;
+        p[0] = Pair{1.0, 0.0};
+        q[0] = Pair{0.0, 1.0};
         for (int m = 1; m <= set.maxMultiple[k]; ++m) {
-            const Complex& prev = zero[m - 1];
-            zero[m] = {prev.c * one.c - prev.s * one.s, prev.s * one.c + prev.c * one.s};
-            zero[-m] = {zero[m].c, -zero[m].s};
+            power = {power.c * one.c - power.s * one.s, power.s * one.c + power.c * one.s};
+            p[m] = Pair{power.c, power.s};
+            q[m] = Pair{-power.s, power.c};
+            p[-m] = Pair{power.c, -power.s};
+            q[-m] = Pair{power.s, power.c};
         }
     }
     table.set = &set;
@@ -56,19 +64,16 @@ inline double Cubic(const double c[4], double t) { return c[0] + t * (c[1] + t *
 
 void EvaluateMeanElements(const SeriesSet& set, SeriesBody body, double t, double elements[kSeriesElementCount]) {
     const BodySeries& b = set.body[static_cast<int>(body)];
-    const Complex* const pw = Powers(set, t).p;
+    const PowerTable& pw = Powers(set, t);
 
     thread_local std::vector<Pair> buffer;
     buffer.resize(b.argumentCount);
     Pair* const arg = buffer.data();
     for (std::size_t n = 0; n < b.argumentCount; ++n) {
         const SeriesArgument& a = b.arguments[n];
-        Complex z = pw[a.power[0]];
-        for (int j = 1; j < a.count; ++j) {
-            const Complex& f = pw[a.power[j]];
-            z = {z.c * f.c - z.s * f.s, z.s * f.c + z.c * f.s};
-        }
-        arg[n] = Pair{z.c, z.s};
+        Pair z = pw.p[a.power[0]];
+        for (int j = 1; j < a.count; ++j) z = z[0] * pw.p[a.power[j]] + z[1] * pw.q[a.power[j]];
+        arg[n] = z;
     }
     const Pair tt = {t, t};
 

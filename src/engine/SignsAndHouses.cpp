@@ -1,27 +1,12 @@
 #include "engine/SignsAndHouses.h"
 
 #include <cmath>
-#include <string>
 
 #include "engine/ChartValidity.h"
 #include "engine/EngineState.h"
-#include "engine/Settings.h"
 #include "engine/TimeBase.h"
 
 namespace orvelan {
-
-const std::array<int, 13> kUsualRulers = {0, 5, 4, 3, 2, 1, 3, 4, 10, 6, 7, 8, 9};
-
-std::array<int, 13> ReadRulers(const SettingsSource& settings) {
-    std::array<int, 13> r = kUsualRulers;
-    for (int sign = 1; sign <= 12; ++sign) {
-        const std::string key = "Vladce" + std::to_string(sign);
-        r[sign] = SettingInt(settings, key, std::to_string(kUsualRulers[sign]));
-    }
-    return r;
-}
-
-void LoadRulers(EngineState& e) { e.rulers = ReadRulers(*e.settings); }
 
 int SignOf(double longitude) {
     int s = static_cast<int>(std::floor(longitude / 30.0)) + 1;

@@ -5,6 +5,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstring>
 
 #include "engine/TimeBase.h"
 #include "graphics/ChartPalette.h"
@@ -78,6 +79,7 @@ GlyphPlacement::Candidates ChartWheel::Candidates(int slot, bool outer) const {
 }
 
 const QImage& ChartWheel::Redraw(const Request& request) {
+    if (!request.engine || !request.settings || !request.phrases) return image_;
     request_ = request;
     const SettingsSource& s = *request.settings;
     const int slot = std::clamp(request.slot, 0, 4);
@@ -99,18 +101,39 @@ const QImage& ChartWheel::Redraw(const Request& request) {
 
     // 2. The background.
     const double dpr = std::max(1.0, request.devicePixelRatio);
-    image_ = QImage(QSize(Rd(size.width() * dpr), Rd(size.height() * dpr)), QImage::Format_RGB32);
+    // The image is made anew only when its size changes; otherwise its memory is reused.
+    const QSize pixels(Rd(size.width() * dpr), Rd(size.height() * dpr));
+    if (image_.size() != pixels || image_.format() != QImage::Format_RGB32) {
+        image_ = QImage(pixels, QImage::Format_RGB32);
+    }
     image_.setDevicePixelRatio(dpr);
     const ChartPalette palette(s);
-    image_.fill(palette.Background());
+
+    // 3. Sign ring and decans: the same for every redraw of one chart (the mouse moving over
+    // the wheel redraws it again and again), so kept while size, rotation and colours stay.
+    const bool decans = s.GetBool("KreslitDekany", false);
+    const std::string ringKey = RingKey(palette, decans);
+    if (ringKey == ringKey_ && ring_.size() == image_.size()) {
+        std::memcpy(image_.bits(), ring_.constBits(), static_cast<std::size_t>(image_.sizeInBytes()));
+    } else {
+        image_.fill(palette.Background());
+        QPainter ring(&image_);
+        ring.setRenderHint(QPainter::Antialiasing, true);
+        ring.setRenderHint(QPainter::TextAntialiasing, true);
+        DrawSignRing(ring, palette);
+        if (decans) DrawDecans(ring, palette);
+        ring.end();
+        if (ring_.size() == image_.size() && ring_.format() == image_.format()) {
+            std::memcpy(ring_.bits(), image_.constBits(), static_cast<std::size_t>(image_.sizeInBytes()));
+        } else {
+            ring_ = image_.copy();
+        }
+        ringKey_ = ringKey;
+    }
 
     QPainter p(&image_);
     p.setRenderHint(QPainter::Antialiasing, true);
     p.setRenderHint(QPainter::TextAntialiasing, true);
-
-    // 3. Sign ring, decans, header.
-    DrawSignRing(p, palette);
-    if (s.GetBool("KreslitDekany", false)) DrawDecans(p, palette);
     if (s.GetBool("InfoText", true)) DrawHeader(p, palette);
 
     // 4, 5. Placement with leader lines.
@@ -152,6 +175,24 @@ const QImage& ChartWheel::Redraw(const Request& request) {
     // 11. A selected object's cross aspects on top of the glyphs.
     if (twoRings && request.selected != 0) DrawCrossAspects(p, palette, slot);
     return image_;
+}
+
+std::string ChartWheel::RingKey(const ChartPalette& pal, bool decans) const {
+    // Everything the ring's pixels depend on.
+    std::string key = std::to_string(image_.width()) + "x" + std::to_string(image_.height()) + "@" +
+                      std::to_string(image_.devicePixelRatio()) + " r" + std::to_string(geometry_.rho) +
+                      (decans ? " d" : " -");
+    auto add = [&key](const QColor& c) { key += ' ' + std::to_string(c.rgb()); };
+    add(pal.Background());
+    for (int n = 0; n <= 4; ++n) add(pal.Line(0, n));
+    for (int n = 1; n <= 4; ++n) add(pal.Fill(0, n));
+    if (decans) {
+        for (int family = 0; family <= 6; ++family) {
+            add(pal.Line(2, family));
+            add(pal.Fill(2, family));
+        }
+    }
+    return key;
 }
 
 void ChartWheel::DrawSignRing(QPainter& p, const ChartPalette& pal) {

@@ -26,6 +26,7 @@
 
 #include <array>
 #include <functional>
+#include <string>
 #include <vector>
 
 #include "engine/EngineState.h"
@@ -59,7 +60,8 @@ public:
 
     ChartWheel();
 
-    // Recomputes the geometry and the placements and paints the whole image.
+    // Recomputes the geometry and the placements and paints the whole image (nothing while
+    // the request lacks the engine, the settings or the phrases).
     const QImage& Redraw(const Request& request);
 
     const QImage& Image() const { return image_; }
@@ -88,6 +90,7 @@ public:
 private:
     struct SlotView;  // per-slot switches of one redraw
 
+    std::string RingKey(const ChartPalette& palette, bool decans) const;
     bool HousesShown(int slot) const;
     bool TimeKnown(int slot) const;
     void DrawSignRing(QPainter& p, const ChartPalette& pal);
@@ -114,6 +117,8 @@ private:
     std::array<GlyphPlacement, 5> placement_{};
     std::array<std::array<QPoint, 13>, 5> cuspPoints_{};
     QImage image_;
+    QImage ring_;           // the background with the sign ring of the last redraw
+    std::string ringKey_;   // what it was drawn for
     HeaderText header_;
     int glyphsDrawn_ = 0;
     int aspectLinesDrawn_ = 0;

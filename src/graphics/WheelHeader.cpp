@@ -1,6 +1,7 @@
 #include "graphics/WheelHeader.h"
 
 #include <QLocale>
+#include <QRegularExpression>
 
 #include "engine/TimeBase.h"
 
@@ -9,8 +10,15 @@ namespace orvelan {
 DateTimeFormat WheelHeader::LocaleFormat() {
     DateTimeFormat f;
     const QLocale locale = QLocale::system();
-    f.date = locale.dateFormat(QLocale::ShortFormat).toStdString();
-    f.time = locale.timeFormat(QLocale::ShortFormat).toStdString();
+    // Month and weekday names are not among the engine's pattern letters: months as numbers,
+    // weekdays left out; the chart's moment is given to the minute.
+    QString date = locale.dateFormat(QLocale::ShortFormat);
+    date.replace(QRegularExpression(QStringLiteral("M{3,}")), QStringLiteral("MM"));
+    date.remove(QRegularExpression(QStringLiteral("d{3,}[,.]?\\s*")));
+    QString time = locale.timeFormat(QLocale::ShortFormat);
+    time.remove(QRegularExpression(QStringLiteral("[:.]ss?")));
+    f.date = date.trimmed().toStdString();
+    f.time = time.trimmed().toStdString();
     return f;
 }
 

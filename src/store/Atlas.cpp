@@ -34,8 +34,8 @@ AtlasPlace ReadPlace(const Statement& s) {
     return p;
 }
 
-// Even-odd crossing test of the point against one delta-coded ring.
-bool RingHolds(const std::string& body, double x, double y) {
+// The points of a delta-coded ring as x0 y0 x1 y1 ... in thousandths of a degree.
+std::vector<double> DecodeRing(const std::string& body) {
     const char* p = body.c_str();
     char* end = nullptr;
     std::vector<double> pts;
@@ -59,7 +59,14 @@ bool RingHolds(const std::string& body, double x, double y) {
         pts.push_back(static_cast<double>(cx));
         pts.push_back(static_cast<double>(cy));
     }
+    return pts;
+}
+
+// Even-odd crossing test of the point against one delta-coded ring.
+bool RingHolds(const std::string& body, double x, double y) {
+    const std::vector<double> pts = DecodeRing(body);
     const std::size_t n = pts.size() / 2;
+    if (n < 3) return false;
     bool inside = false;
     for (std::size_t i = 0, j = n - 1; i < n; j = i++) {
         const double xi = pts[2 * i], yi = pts[2 * i + 1];
@@ -153,6 +160,21 @@ std::optional<AtlasPlace> Atlas::NearestPlace(double sirka, double delka, const 
             return std::nullopt;
         }
     }
+}
+
+std::vector<AtlasRing> Atlas::Rings() const {
+    std::vector<AtlasRing> out;
+    Statement s = db_.Prepare("SELECT Kod, Body FROM AtlasObrys ORDER BY ID");
+    while (s.Step()) {
+        AtlasRing ring;
+        ring.kod = s.ColumnText(0);
+        const std::vector<double> pts = DecodeRing(s.ColumnText(1));
+        ring.points.reserve(pts.size() / 2);
+        for (std::size_t i = 0; i + 1 < pts.size(); i += 2)
+            ring.points.emplace_back(pts[i] / kOutlineGrid, pts[i + 1] / kOutlineGrid);
+        out.push_back(std::move(ring));
+    }
+    return out;
 }
 
 std::optional<AtlasPlace> Atlas::PlaceAt(double sirka, double delka) const {

@@ -6,6 +6,7 @@
 #include <cstdint>
 #include <optional>
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace orvelan {
@@ -22,6 +23,12 @@ struct AtlasPlace {
     std::int64_t populace = 0;
     double distanceKm = 0.0;  // from the point asked about (PlaceAt, NearestPlace)
     bool nameBegins = false;  // Search: one of its names begins with the text
+};
+
+// One ring of a country outline: points as (longitude, latitude) in degrees.
+struct AtlasRing {
+    std::string kod;
+    std::vector<std::pair<double, double>> points;
 };
 
 class Atlas {
@@ -53,6 +60,9 @@ public:
     // whose outline holds the point; outside every outline the nearest place within
     // kCoastKm; else none (open sea).
     std::optional<AtlasPlace> PlaceAt(double sirka, double delka) const;
+
+    // Every outline ring, for drawing the map.
+    std::vector<AtlasRing> Rings() const;
 
     // Great-circle distance on a sphere of the mean Earth radius (6371.0 km).
     static double DistanceKm(double sirka1, double delka1, double sirka2, double delka2);

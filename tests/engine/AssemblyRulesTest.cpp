@@ -3,7 +3,6 @@
 
 #include "HandMadeChart.h"
 #include "engine/Composite.h"
-#include "engine/EngineError.h"
 #include "engine/Lots.h"
 #include "engine/SignsAndHouses.h"
 
@@ -102,18 +101,14 @@ TEST(SignsAndHouses, NatalHousesOfTransits) {
     EXPECT_EQ(h.At(slot::Tranz, obj::Saturn).DumNat, 0);
 }
 
-TEST(SignsAndHouses, RulersFromTheSettings) {
-    MapSettings s;
-    // No stored choice: the usual rulers, not the Sun for every sign.
-    EXPECT_EQ(ReadRulers(s), (std::array<int, 13>{0, 5, 4, 3, 2, 1, 3, 4, 10, 6, 7, 8, 9}));
-    s.Set("Vladce8", "5");   // Mars for Scorpio
-    s.Set("vladce11", "7");  // keys ignore letter case
-    const auto r = ReadRulers(s);
-    EXPECT_EQ(r[8], 5);
-    EXPECT_EQ(r[11], 7);
-    EXPECT_EQ(r[1], 5);
-    s.Set("Vladce3", "Mercury");
-    EXPECT_THROW(ReadRulers(s), SettingError);
+TEST(SignsAndHouses, ChosenRulers) {
+    HandMadeEngine h;
+    h.Place(slot::Nat, obj::Sun, 220.0);  // Scorpio: Pluto by default
+    AssignSignsAndHouses(*h.e, slot::Nat);
+    EXPECT_EQ(h.At(slot::Nat, obj::Sun).Vladce, obj::Pluto);
+    h.e->rulers[8] = obj::Mars;
+    AssignSignsAndHouses(*h.e, slot::Nat);
+    EXPECT_EQ(h.At(slot::Nat, obj::Sun).Vladce, obj::Mars);
 }
 
 TEST(Composite, BothTimesKnown) {

@@ -6,6 +6,7 @@
 #include <swephexp.h>
 
 #include <cmath>
+#include <stdexcept>
 #include <string>
 
 #include "engine/EngineState.h"
@@ -206,4 +207,11 @@ TEST(Houses, SiderealZodiacMovesEveryCuspAlike) {
     ApplySiderealZodiac(*e, slot);
     EXPECT_NEAR(ArcDiff(before[1].delka - pl[1].delka, offset), 0.0, 1e-9);
     for (int id : {41, 45, 184}) EXPECT_EQ(pl[static_cast<std::size_t>(id)].delka, before[id].delka);
+}
+
+TEST(Houses, SlotOutsideTheEngineIsRefused) {
+    auto e = MakeEngineState();
+    EXPECT_THROW(ComputeHouses(*e, 7, 1, kJ2000, 50.0, 14.0), std::out_of_range);
+    EXPECT_THROW(ComputeVertex(*e, -1, 50.0, kJ2000), std::out_of_range);
+    EXPECT_THROW(ApplySiderealZodiac(*e, 7), std::out_of_range);
 }

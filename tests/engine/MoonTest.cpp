@@ -7,10 +7,12 @@
 #include <swephexp.h>
 
 #include <cmath>
+#include <stdexcept>
 #include <string>
 
 #include "engine/EngineState.h"
 #include "engine/MoonPoints.h"
+#include "engine/SweReference.h"
 #include "engine/TimeBase.h"
 
 using namespace orvelan;
@@ -21,16 +23,13 @@ constexpr double kAuKm = 149597870.7;
 
 double ArcSeconds(double a, double b) { return std::fabs(std::remainder(a - b, 360.0)) * 3600.0; }
 
-struct SwePosition {
-    double longitude, latitude, distanceKm, speed;
-};
-
-SwePosition Swe(double jd, int body) {
-    const int flags = SEFLG_MOSEPH | SEFLG_NONUT | SEFLG_TRUEPOS | SEFLG_NOABERR | SEFLG_NOGDEFL | SEFLG_SPEED;
+// Geometric mean-equinox longitude of a lunar point (node, apogee) from the reference.
+double SweLongitude(double jd, int body) {
+    const int flags = SEFLG_MOSEPH | SEFLG_NONUT | SEFLG_TRUEPOS;
     double x[6] = {};
     char error[256] = {};
     swe_calc(jd, body, flags, x, error);
-    return {x[0], x[1], x[2] * kAuKm, x[3]};
+    return x[0];
 }
 
 double Jd(int y, int mo, int d, int h = 0) { return JulianDayFromCivil(EncodeCivil(y, mo, d, h), 0.0); }
@@ -60,7 +59,7 @@ TEST(Moon, AgreesWithSwissEphemerisOverTheRange) {
     for (double jd : dates) {
         ComputeMoon(*e, 2, jd);
         const PL& moon = e->chart[2].pl[2];
-        const SwePosition ref = Swe(jd, SE_MOON);
+        const reference::SwePosition ref = reference::SweAtTT(obj::Moon, jd, reference::SweMode::Geometric);
         const std::string where = "JD " + std::to_string(jd);
         EXPECT_LT(ArcSeconds(moon.delka, ref.longitude), LongitudeToleranceArcsec(jd)) << where;
         // Latitude: the 42 terms on the first 21 arguments leave out rows worth 25" at most
@@ -68,7 +67,7 @@ TEST(Moon, AgreesWithSwissEphemerisOverTheRange) {
         EXPECT_LT(std::fabs(moon.sirka - ref.latitude) * 3600.0, 30.0) << where;
         // Distance: the dropped cosine terms sum to 36 km, whole-km rounding adds the rest
         // (measured max 38 km).
-        EXPECT_NEAR(moon.Vzdalenost_Geo, ref.distanceKm, 45.0) << where;
+        EXPECT_NEAR(moon.Vzdalenost_Geo, ref.distance * kAuKm, 45.0) << where;
         // Speed from the one-minute difference of the truncated series (measured max error
         // 0.0066 degrees a day), expressed against the mean motion of 13 deg 11'.
         EXPECT_NEAR(moon.rychlost * (13.0 + 11.0 / 60.0), ref.speed, 0.01) << where;
@@ -80,7 +79,7 @@ TEST(Moon, AgreesWithSwissEphemerisOverTheRange) {
                     std::asin(std::sin(b) * std::cos(eps) + std::cos(b) * std::sin(eps) * std::sin(l)) * kRadToDeg, 1e-9);
 
         // The mean node: same ELP mean elements, at most 2" apart (measured) over the range.
-        EXPECT_LT(ArcSeconds(e->chart[2].pl[37].delka, Swe(jd, SE_MEAN_NODE).longitude), 3.0) << where;
+        EXPECT_LT(ArcSeconds(e->chart[2].pl[37].delka, SweLongitude(jd, SE_MEAN_NODE)), 3.0) << where;
     }
 }
 
@@ -100,7 +99,7 @@ TEST(Moon, BlackMoonIsTheMeanApogeeInTheOrbit) {
     // the lunar orbit (mean inclination 5.1453964 deg, Meeus ch. 47) it is the mean perigee
     // + 180 deg. The modern fit adds a T^3 term the ELP elements lack (T^3/80053 deg in
     // Meeus's mean perigee): 6" + 0.045"|T|^3 (measured 5.2" at 1601, 42" at 3000).
-    const int flags = SEFLG_MOSEPH | SEFLG_NONUT | SEFLG_TRUEPOS | SEFLG_NOABERR | SEFLG_NOGDEFL;
+    const int flags = SEFLG_MOSEPH | SEFLG_NONUT | SEFLG_TRUEPOS;
     auto e = MakeEngineState();
     for (double jd : {Jd(1601, 1, 1), Jd(1850, 5, 5), Jd(2000, 1, 1), Jd(2033, 8, 1), Jd(2600, 3, 3), Jd(3000, 12, 31)}) {
         ComputeMoon(*e, 0, jd);
@@ -183,4 +182,12 @@ TEST(Moon, Selena) {
     ComputeSelena(*e, 0, Jd(1601, 1, 1));
     EXPECT_GE(e->chart[0].pl[40].delka, 0.0);
     EXPECT_LE(e->chart[0].pl[40].delka, 360.0);
+}
+
+TEST(Moon, SlotOutsideTheEngineIsRefused) {
+    auto e = MakeEngineState();
+    EXPECT_THROW(ComputeMoon(*e, 7, kJ2000), std::out_of_range);
+    EXPECT_THROW(ComputeSelena(*e, -1, kJ2000), std::out_of_range);
+    EXPECT_THROW(ComputeFixedStar(*e, 47, 7, kJ2000), std::out_of_range);
+    EXPECT_THROW(ComputeMinorBody(*e, 1, 7, kJ2000), std::out_of_range);
 }

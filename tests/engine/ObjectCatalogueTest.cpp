@@ -73,7 +73,10 @@ TEST(ObjectCatalogue, EnglishNames) {
     EXPECT_EQ(ObjectEnglishName(46), "Antivertex");
     EXPECT_EQ(ObjectEnglishName(47), "Deneb Kaitos");
     EXPECT_EQ(ObjectEnglishName(111), "Scheat");
-    EXPECT_EQ(ObjectEnglishName(112), "Lot Sun\u2013Moon");
+    EXPECT_EQ(ObjectEnglishName(112), "Lot of Spirit");
+    EXPECT_EQ(ObjectEnglishName(113), "Lot Sun\u2013Mercury");
+    EXPECT_EQ(ObjectEnglishName(120), "Lot of Fortune");
+    EXPECT_EQ(ObjectEnglishName(183), "Lot Neptune\u2013Uranus");
     EXPECT_EQ(ObjectEnglishName(184), "I");
     EXPECT_EQ(ObjectEnglishName(195), "XII");
     EXPECT_EQ(ObjectEnglishName(0), "");

@@ -407,6 +407,33 @@ private slots:
         QVERIFY(!outer.inner);
     }
 
+    void decansShowTheirRulersInTheBand() {
+        // With the decans on, the Sun's glyph (in its own colour) rules decans 2, 13 and 27:
+        // it shows in the zodiac band, nowhere without the decans (the Sun's own glyph is
+        // switched off).
+        Fixture f;
+        f.engine->masks[slot::Nat][0] = '0';
+        f.settings.Set("BColorC2_0", "clFuchsia");
+        f.settings.Set("BColorPoz2_0", "0");
+        f.settings.Set("BColorP0_1", "clWhite");  // sectors without fill, for a clean count
+        f.settings.Set("BColorP0_2", "clWhite");
+        f.settings.Set("BColorP0_3", "clWhite");
+        f.settings.Set("BColorP0_4", "clWhite");
+        QCOMPARE(CountNear(f.Draw(slot::Nat, 900), QColor(255, 0, 255)), 0);
+        f.settings.Set("KreslitDekany", "1");
+        const QImage& img = f.Draw(slot::Nat, 900);
+        int inBand = 0, outside = 0;
+        for (int y = 0; y < img.height(); ++y)
+            for (int x = 0; x < img.width(); ++x) {
+                const QColor c = img.pixelColor(x, y);
+                if (std::abs(c.red() - 255) + c.green() + std::abs(c.blue() - 255) >= 90) continue;
+                const double r = std::hypot(x - 450.0, y - 450.0);
+                (r > 435 - 87 && r < 435 ? inBand : outside)++;
+            }
+        QVERIFY(inBand > 12);
+        QCOMPARE(outside, 0);
+    }
+
     void headerLines() {
         Fixture f;
         Clovek& c = f.engine->input[slot::Nat];
@@ -455,6 +482,16 @@ private slots:
         QCOMPARE(f.Draw(slot::Nat).pixelColor(2, 620), QColor(Qt::white));
         f.settings.Set("BColorP0_0", "clSilver");
         QCOMPARE(f.Draw(slot::Nat).pixelColor(2, 620), QColor(192, 192, 192));
+        // The sign ring too, although an unchanged ring is reused between redraws.
+        QVERIFY(CountColour(f.Draw(slot::Nat), QColor(255, 0, 0)) > 10000);
+        f.settings.Set("BColorP0_1", "clOlive");
+        const QImage& img = f.Draw(slot::Nat);
+        QCOMPARE(CountColour(img, QColor(255, 0, 0)), 0);
+        QVERIFY(CountColour(img, QColor(128, 128, 0)) > 10000);
+        // And a new rotation turns it.
+        f.engine->chart[slot::Nat].pl[obj::Ascendant].delka = 145.0;
+        f.Draw(slot::Nat);
+        QCOMPARE(f.wheel.Geometry().rho, 145.0);
     }
 
     void highDensityImage() {

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <set>
 #include <string>
 
 #include "engine/TimeBase.h"
@@ -144,6 +145,24 @@ TEST_F(GeocoderTest, PlaceAtAPointAndItsOffset) {
                          c.hours)
             << c.name;
     }
+    // The outlines drawn on the map: closed rings within the globe, every country with a
+    // state of its own among them (Natural Earth 1:50m has 241 countries and territories).
+    const auto rings = atlas.Rings();
+    ASSERT_GT(rings.size(), 1000u);
+    std::set<std::string> countries;
+    for (const AtlasRing& r : rings) {
+        ASSERT_GE(r.points.size(), 4u) << r.kod;
+        EXPECT_EQ(r.points.front(), r.points.back()) << r.kod;
+        for (const auto& [lon, lat] : r.points) {
+            ASSERT_LE(std::fabs(lon), 180.0) << r.kod;
+            ASSERT_LE(std::fabs(lat), 90.0) << r.kod;
+        }
+        countries.insert(r.kod);
+    }
+    for (const char* kod : {"CZ", "SK", "AT", "XK", "US", "AU", "RU", "CX", "CC"})
+        EXPECT_EQ(countries.count(kod), 1u) << kod;
+    EXPECT_GT(countries.size(), 230u);
+
     // Open sea in the middle of the North Atlantic, and points off the globe.
     EXPECT_FALSE(geocoder.At(45.0, -30.0).has_value());
     EXPECT_FALSE(atlas.CountryAt(45.0, -30.0).has_value());

@@ -148,11 +148,12 @@ def write_misfits(path, version, misfits):
                 "periods of another offset (period 1 wins where both apply). The years "
                 "below change offset in a pattern that does not fit; the row stored for "
                 "them is the encoding, among all choices of one or two periods that start "
-                "and end at real changes of the year, that is wrong for the fewest "
-                "seconds (ties: fewer periods). All other zone-years are exact apart from "
-                "the skipped and repeated local hours at each change.\n\n")
+                "and end at real changes of the year, that is least wrong: the smallest sum "
+                "of the time it is wrong times the size of its error (ties: fewer periods). "
+                "All other zone-years are exact apart from the skipped and repeated local "
+                "hours at each change.\n\n")
         f.write("| State | IANA zone | Stat | Year | Offsets in the year (local wall time, "
-                "hours) | Stored row | Wrong for |\n|---|---|---|---|---|---|---|\n")
+                "hours) | Stored row | Wrong for | Largest error |\n|---|---|---|---|---|---|---|---|\n")
         for name, zone, sid, year, wrong, segs, row in misfits:
             seq = ", ".join(f"{tzrows._wall(s)[5:16]} {tzrows.hours(o)}" for s, _, o in segs)
             stored = f"Typ {row['Typ']}"
@@ -161,7 +162,7 @@ def write_misfits(path, version, misfits):
                     stored += (f"; {row[f'Start{n}'][5:16]} – {row[f'Stop{n}'][5:16]} "
                                f"{tzrows.hours(row[f'Posun{n}'])}")
             f.write(f"| {name} | {zone} | {sid} | {year} | {seq} | {stored} | "
-                    f"{wrong / 86400:.1f} days |\n")
+                    f"{wrong[0] / 86400:.1f} days | {wrong[1] // 60} min {wrong[1] % 60} s |\n")
 
 
 if __name__ == "__main__":

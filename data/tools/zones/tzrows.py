@@ -179,22 +179,34 @@ def _exact_periods(segs, zona):
     return periods
 
 
-def _encoded_error(segs, zona, periods):
-    """Seconds of the year for which the periods give another offset than the zone."""
-    err = 0
-    for s, e, o in segs:
+def _encoded(segs, zona, periods):
+    """(segment, offset the periods give for it) for every segment of the year."""
+    out = []
+    for seg in segs:
         got = zona
         for ps, pe, po in periods:
-            if ps <= s and e <= pe:
+            if ps <= seg[0] and seg[1] <= pe:
                 got = po
                 break
-        if got != o:
-            err += e - s
-    return err
+        out.append((seg, got))
+    return out
+
+
+def _encoded_error(segs, zona, periods):
+    """The error of the periods over the year: seconds wrong times the error in seconds."""
+    return sum((e - s) * abs(got - o) for (s, e, o), got in _encoded(segs, zona, periods))
+
+
+def wrong_seconds(segs, zona, periods):
+    """(seconds of the year the periods get wrong, the largest error in seconds)."""
+    wrong = [(e - s, abs(got - o)) for (s, e, o), got in _encoded(segs, zona, periods)
+             if got != o]
+    return sum(w for w, _ in wrong), max((d for _, d in wrong), default=0)
 
 
 def _least_wrong_periods(segs, zona):
-    """The one or two periods (on segment boundaries) with the fewest wrong seconds."""
+    """The one or two periods (on segment boundaries) whose offsets are least wrong: the
+    smallest sum over the year of the time wrong times the size of the error."""
     offsets = sorted({o for (_, _, o) in segs if o != zona})
     cands = [_period(segs, i, j, o)
              for i in range(len(segs)) for j in range(i, len(segs)) for o in offsets]
@@ -205,18 +217,19 @@ def _least_wrong_periods(segs, zona):
             key = (_encoded_error(segs, zona, periods), len(periods))
             if best is None or key < best[0]:
                 best = (key, periods)
-    return best[1], best[0][0]
+    return best[1], wrong_seconds(segs, zona, best[1])
 
 
 def year_row(tz, trans, zona, year):
-    """(row dict or None, wrong seconds, segments) for one year; zona in seconds."""
+    """(row dict or None, (wrong seconds, largest error), segments) for one year; zona in
+    seconds. The wrong seconds are 0 for a year the row reproduces exactly."""
     segs = year_segments(tz, trans, year)
     if len(segs) == 1:
         if segs[0][2] == zona:
-            return None, 0, segs
-        return {"Typ": 0, "Standard": segs[0][2]}, 0, segs
+            return None, (0, 0), segs
+        return {"Typ": 0, "Standard": segs[0][2]}, (0, 0), segs
     periods = _exact_periods(segs, zona)
-    wrong = 0
+    wrong = (0, 0)
     if periods is None:
         periods, wrong = _least_wrong_periods(segs, zona)
     row = {"Typ": len(periods), "Standard": zona}
@@ -244,7 +257,7 @@ def zone_data(zone_id, ref_year):
         row, wrong, segs = year_row(tz, trans, zona, y)
         if row is not None:
             rows.append((y, row))
-        if wrong:
+        if wrong[0]:
             misfits.append((y, wrong, segs, row))
     return zona, skupina, rows, misfits
 

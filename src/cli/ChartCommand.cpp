@@ -1,0 +1,271 @@
+// orvelan-cli chart (--jd JD | --date YYYY-MM-DDTHH:MM[:SS] --zone HOURS) --lat DEG --lon DEG
+//                   [--house 1..16] [--unknown-time] [--sidereal] [--format tsv|json]
+//                   [--aspects] [--transit-... | --partner-...]
+#include <ostream>
+#include <string>
+#include <vector>
+
+#include "cli/ArgumentParser.h"
+#include "cli/CliEngine.h"
+#include "cli/CliInput.h"
+#include "cli/Commands.h"
+#include "cli/UsageError.h"
+#include "engine/AspectKinds.h"
+#include "engine/Aspects.h"
+#include "engine/Chart.h"
+#include "engine/EngineState.h"
+#include "engine/ObjectCatalogue.h"
+#include "engine/TimeBase.h"
+
+namespace orvelan::cli {
+
+namespace {
+
+// The quadrant systems are not computed beyond 66 degrees north; the program then uses the
+// system of the setting "PreferDumKruh" (default 5, equal houses), and so does this tool.
+constexpr double kQuadrantLatitudeLimit = 66.0;
+constexpr int kPolarFallbackSystem = 5;
+
+// The second chart of cross aspects: its options begin with this prefix.
+struct SecondChart {
+    const char* prefix;
+    const char* what;
+    int slot;
+};
+const SecondChart kSecondCharts[] = {{"--transit-", "transit", slot::Tranz}, {"--partner-", "partner", slot::Par}};
+
+ArgumentParser ChartOptions() {
+    ArgumentParser p;
+    p.AddOption("--jd", "JD", "Julian day in Universal Time");
+    p.AddOption("--date", "YYYY-MM-DDTHH:MM[:SS]", "local civil date and time (with --zone)");
+    p.AddOption("--zone", "HOURS", "zone offset, hours east of Greenwich (summer time included)");
+    p.AddOption("--lat", "DEG", "latitude, degrees, north positive");
+    p.AddOption("--lon", "DEG", "longitude, degrees, east positive");
+    p.AddOption("--house", "1..16", "house system (default 1, Placidus)");
+    p.AddSwitch("--unknown-time", "the time of day is not known: no angles, Vertex or cusps");
+    p.AddSwitch("--sidereal", "sidereal zodiac instead of the tropical one");
+    p.AddOption("--format", "tsv|json", "output format (default tsv)");
+    p.AddSwitch("--aspects", "add the chart's aspects after the positions");
+    for (const SecondChart& c : kSecondCharts) {
+        const std::string pre = c.prefix, what = c.what;
+        p.AddOption(pre + "jd", "JD", what + " chart: Julian day in Universal Time (cross aspects)");
+        p.AddOption(pre + "date", "YYYY-MM-DDTHH:MM[:SS]", what + " chart: local date and time (with " + pre + "zone)");
+        p.AddOption(pre + "zone", "HOURS", what + " chart: zone offset in hours");
+        p.AddOption(pre + "lat", "DEG", what + " chart: latitude (default --lat)");
+        p.AddOption(pre + "lon", "DEG", what + " chart: longitude (default --lon)");
+    }
+    p.AddSwitch("--partner-unknown-time", "partner chart: the time of day is not known");
+    return p;
+}
+
+const char* kChartHelp =
+    "usage: orvelan-cli chart (--jd JD | --date YYYY-MM-DDTHH:MM[:SS] --zone HOURS) --lat DEG --lon DEG\n"
+    "                         [--house 1..16] [--unknown-time] [--sidereal] [--format tsv|json]\n"
+    "                         [--aspects]\n"
+    "                         [(--transit-jd JD | --transit-date ... --transit-zone HOURS)\n"
+    "                          [--transit-lat DEG --transit-lon DEG]]\n"
+    "                         [(--partner-jd JD | --partner-date ... --partner-zone HOURS)\n"
+    "                          [--partner-lat DEG --partner-lon DEG] [--partner-unknown-time]]\n"
+    "\n"
+    "Prints one row per object the chart has (objects that are not set are left out):\n"
+    "  id name longitude latitude declination speed retrograde sign house\n"
+    "Degrees are decimals; speed is relative to the body's mean daily motion (1 = mean,\n"
+    "negative = retrograde); retrograde is 1 or 0 for the Sun, the Moon, the planets and the\n"
+    "minor bodies; sign and house are numbers 1..12; a value that is not set reads \"-\" (null\n"
+    "in JSON). House cusps are objects 184..195 of the chosen system. Minor bodies (read from\n"
+    "program.dbm beside the executable) exist for the years 1900..2100. Years 1601..3000.\n"
+    "\n"
+    "--aspects adds the chart's aspects, each pair once: after an empty line the rows\n"
+    "  object1 name1 object2 name2 aspect separation deviation orb motion\n"
+    "(aspect abbreviations K S Q T O KV 2KV SQ SSQ NO 2NO 4NO PS KVK DC 3DC SE 2SE 3SE UP;\n"
+    "degrees as decimals; motion \"applying\" or \"separating\" one second later). With a\n"
+    "transit or partner chart the list holds instead the aspects of that chart's objects\n"
+    "(object2) to the chart's objects (object1), with the transit or partner orbs of the\n"
+    "settings; a partner chart's motion reads \"-\". A second chart implies --aspects; its\n"
+    "place defaults to the chart's own, its house system is --house. In JSON the output is\n"
+    "then {\"objects\": [...], \"aspects\": [...]}.\n"
+    "Orbs and settings are those of the databases in the program folder.\n"
+    "\n"
+    "options:\n";
+
+// One chart input from the options of a prefix ("--" for the chart itself).
+Clovek ReadInput(const ArgumentParser& p, const std::string& prefix, const Clovek* placeOf = nullptr) {
+    const std::string jd = prefix + "jd", date = prefix + "date", zone = prefix + "zone";
+    const std::string lat = prefix + "lat", lon = prefix + "lon";
+    Clovek in;
+    in.Jmeno = "orvelan-cli";
+    if (p.Has(jd) == p.Has(date)) throw UsageError("give either " + jd + " or " + date + " with " + zone);
+    if (p.Has(jd)) {
+        if (p.Has(zone)) throw UsageError(zone + " goes with " + date + ", not with " + jd);
+        in.JD = ParseDouble(jd, p.Value(jd));
+        in.Zona = 0.0;
+        in.DatumCas = CivilFromJulianDay(in.JD);
+    } else {
+        in.DatumCas = ParseLocalDateTime(date, p.Value(date));
+        in.Zona = ReadZone(p, zone);
+        in.JD = JulianDayFromCivil(in.DatumCas, in.Zona);
+    }
+    if (placeOf && !p.Has(lat) && !p.Has(lon)) {
+        in.MistoSirka = placeOf->MistoSirka;
+        in.MistoDelka = placeOf->MistoDelka;
+    } else {
+        in.MistoSirka = ReadLatitude(p, lat);
+        in.MistoDelka = ReadLongitude(p, lon);
+    }
+    CheckYears(in.JD, in.DatumCas);
+    if (placeOf) {
+        in.Dum = placeOf->Dum;
+    } else {
+        in.Dum = p.Has("--house") ? ParseInt("--house", p.Value("--house")) : 1;
+        if (in.Dum < 1 || in.Dum > 16) throw UsageError("--house: " + p.Value("--house") + " is not a house system 1..16");
+    }
+    in.CasNeznamy = p.Has(prefix + "unknown-time");
+    return in;
+}
+
+// The second chart asked for, or nullptr.
+const SecondChart* ChosenSecondChart(const ArgumentParser& p) {
+    const SecondChart* chosen = nullptr;
+    for (const SecondChart& c : kSecondCharts) {
+        const std::string pre = c.prefix;
+        const bool any = p.Has(pre + "jd") || p.Has(pre + "date") || p.Has(pre + "zone") || p.Has(pre + "lat") ||
+                         p.Has(pre + "lon") || p.Has(pre + "unknown-time");
+        if (!any) continue;
+        if (chosen) throw UsageError("give either a transit or a partner chart, not both");
+        chosen = &c;
+    }
+    return chosen;
+}
+
+struct Row {
+    int id;
+    std::string name;
+    const PL* pl;
+};
+
+struct AspectRow {
+    int object1, object2;
+    std::string name1, name2;
+    const AspectCell* cell;
+    bool motionKnown;
+};
+
+// The direction of motion is computed for the bodies with a speed and for the minor
+// bodies (which have a direction but no speed).
+bool HasDirection(const Row& r) { return IsSet(r.pl->rychlost) || IsMinorBody(r.id); }
+
+std::string Motion(const AspectRow& a) {
+    if (!a.motionKnown) return "-";
+    return a.cell->separating ? "separating" : "applying";
+}
+
+void WriteTsv(std::ostream& out, const std::vector<Row>& rows) {
+    auto value = [](double v) { return IsSet(v) ? Decimal(v) : std::string("-"); };
+    auto whole = [](int v) { return v > 0 ? std::to_string(v) : std::string("-"); };
+    out << "id\tname\tlongitude\tlatitude\tdeclination\tspeed\tretrograde\tsign\thouse\n";
+    for (const Row& r : rows) {
+        const PL& p = *r.pl;
+        out << r.id << '\t' << r.name << '\t' << value(p.delka) << '\t' << value(p.sirka) << '\t' << value(p.deklinace)
+            << '\t' << value(p.rychlost) << '\t' << (HasDirection(r) ? (p.retr ? "1" : "0") : "-") << '\t'
+            << whole(p.znameni) << '\t' << whole(p.Dum) << '\n';
+    }
+}
+
+void WriteAspectsTsv(std::ostream& out, const std::vector<AspectRow>& aspects) {
+    out << "\nobject1\tname1\tobject2\tname2\taspect\tseparation\tdeviation\torb\tmotion\n";
+    for (const AspectRow& a : aspects)
+        out << a.object1 << '\t' << a.name1 << '\t' << a.object2 << '\t' << a.name2 << '\t'
+            << AspectKind(a.cell->kind).Zkratka << '\t' << Decimal(a.cell->separation) << '\t'
+            << Decimal(a.cell->deviation) << '\t' << Decimal(a.cell->orb) << '\t' << Motion(a) << '\n';
+}
+
+void WriteJsonRows(std::ostream& out, const std::vector<Row>& rows, const std::string& indent) {
+    auto value = [](double v) { return IsSet(v) ? Decimal(v) : std::string("null"); };
+    auto whole = [](int v) { return v > 0 ? std::to_string(v) : std::string("null"); };
+    out << "[\n";
+    for (std::size_t i = 0; i < rows.size(); ++i) {
+        const PL& p = *rows[i].pl;
+        out << indent << "  {\"id\": " << rows[i].id << ", \"name\": " << JsonString(rows[i].name)
+            << ", \"longitude\": " << value(p.delka) << ", \"latitude\": " << value(p.sirka)
+            << ", \"declination\": " << value(p.deklinace) << ", \"speed\": " << value(p.rychlost)
+            << ", \"retrograde\": " << (HasDirection(rows[i]) ? (p.retr ? "true" : "false") : "null")
+            << ", \"sign\": " << whole(p.znameni) << ", \"house\": " << whole(p.Dum) << "}"
+            << (i + 1 < rows.size() ? ",\n" : "\n");
+    }
+    out << indent << "]";
+}
+
+void WriteJsonAspects(std::ostream& out, const std::vector<AspectRow>& aspects) {
+    out << "[\n";
+    for (std::size_t i = 0; i < aspects.size(); ++i) {
+        const AspectRow& a = aspects[i];
+        out << "    {\"object1\": " << a.object1 << ", \"name1\": " << JsonString(a.name1) << ", \"object2\": " << a.object2
+            << ", \"name2\": " << JsonString(a.name2) << ", \"aspect\": " << JsonString(AspectKind(a.cell->kind).Zkratka)
+            << ", \"separation\": " << Decimal(a.cell->separation) << ", \"deviation\": " << Decimal(a.cell->deviation)
+            << ", \"orb\": " << Decimal(a.cell->orb) << ", \"motion\": "
+            << (a.motionKnown ? JsonString(Motion(a)) : std::string("null")) << "}" << (i + 1 < aspects.size() ? ",\n" : "\n");
+    }
+    out << "  ]";
+}
+
+}  // namespace
+
+int RunChartCommand(const CommandArgs& args, std::ostream& out, std::ostream& err) {
+    ArgumentParser p = ChartOptions();
+    if (!ParseCommandLine(p, args, out, kChartHelp)) return 0;
+    const std::string format = ReadFormat(p);
+    Clovek in = ReadInput(p, "--");
+    if (!in.CasNeznamy && in.Dum <= 4 && in.MistoSirka > kQuadrantLatitudeLimit) {
+        err << "orvelan-cli: house system " << in.Dum << " is not computed beyond 66 degrees north; equal houses (system "
+            << kPolarFallbackSystem << ") are used\n";
+        in.Dum = kPolarFallbackSystem;
+    }
+    const SecondChart* second = ChosenSecondChart(p);
+    Clovek other;
+    if (second) other = ReadInput(p, second->prefix, &in);
+    const bool aspects = p.Has("--aspects") || second;
+
+    CliEngine engine(p.Has("--sidereal"));
+    const int slot = slot::Nat;
+    engine->input[slot] = in;
+    ComputeChart(*engine, slot);
+    if (second) {
+        engine->input[second->slot] = other;
+        ComputeChart(*engine, second->slot);
+    }
+
+    auto name = [&](int id) { return ObjectEnglishName(id, &engine->minorBodies); };
+    std::vector<Row> rows;
+    for (int id = 1; id <= obj::Count; ++id) {
+        const PL& pl = engine->chart[slot].pl[id];
+        if (IsSet(pl.delka)) rows.push_back({id, name(id), &pl});
+    }
+    std::vector<AspectRow> aspectRows;
+    if (aspects) {
+        const int gridSlot = second ? second->slot : slot;
+        const AspectGrid& grid = engine->chart[gridSlot].aspects;
+        const bool motionKnown = gridSlot != slot::Par;
+        for (int i = 1; i <= obj::Count; ++i)
+            for (int j = second ? 1 : i + 1; j <= obj::Count; ++j)
+                if (grid.at(i, j).kind) aspectRows.push_back({i, j, name(i), name(j), &grid.at(i, j), motionKnown});
+    }
+
+    if (format == "json") {
+        if (aspects) {
+            out << "{\n  \"objects\": ";
+            WriteJsonRows(out, rows, "  ");
+            out << ",\n  \"aspects\": ";
+            WriteJsonAspects(out, aspectRows);
+            out << "\n}\n";
+        } else {
+            WriteJsonRows(out, rows, "");
+            out << "\n";
+        }
+    } else {
+        WriteTsv(out, rows);
+        if (aspects) WriteAspectsTsv(out, aspectRows);
+    }
+    return out ? 0 : 1;
+}
+
+}  // namespace orvelan::cli

@@ -1,0 +1,27 @@
+// The commands of orvelan-cli. Each takes the arguments after its name and writes its
+// result to `out`; bad input throws UsageError (exit 2), other failures return 1 with a
+// line on `err`. A new command is one file with its Run function and one row in main.cpp.
+#pragma once
+
+#include <iosfwd>
+#include <string>
+#include <vector>
+
+namespace orvelan::cli {
+
+using CommandArgs = std::vector<std::string>;
+
+// chart: the positions of every object of a chart for one moment and place.
+int RunChartCommand(const CommandArgs& args, std::ostream& out, std::ostream& err);
+// sun: sunrise, sunset, day length, noon and the three twilights of one day at one place.
+int RunSunCommand(const CommandArgs& args, std::ostream& out, std::ostream& err);
+// crossing: the moment a body reaches a longitude, or "none".
+int RunCrossingCommand(const CommandArgs& args, std::ostream& out, std::ostream& err);
+
+// places: the stored places whose names contain a text.
+int RunPlacesCommand(const CommandArgs& args, std::ostream& out, std::ostream& err);
+
+// zone: the offset from Universal Time at a stored place or a point on a date.
+int RunZoneCommand(const CommandArgs& args, std::ostream& out, std::ostream& err);
+
+}  // namespace orvelan::cli

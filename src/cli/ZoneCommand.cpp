@@ -1,0 +1,121 @@
+// orvelan-cli zone (--place ID | --lat DEG --lon DEG) --date YYYY-MM-DDTHH:MM
+#include <cmath>
+#include <cstdio>
+#include <ostream>
+#include <string>
+
+#include "cli/ArgumentParser.h"
+#include "cli/Commands.h"
+#include "cli/ProgramFolder.h"
+#include "cli/UsageError.h"
+#include "store/Atlas.h"
+#include "store/Database.h"
+#include "store/Geocoder.h"
+#include "store/ZoneDateText.h"
+#include "store/ZoneTable.h"
+
+namespace orvelan::cli {
+
+namespace {
+
+const char* kZoneHelp =
+    "usage: orvelan-cli zone (--place ID | --lat DEG --lon DEG) --date YYYY-MM-DDTHH:MM\n"
+    "\n"
+    "Prints the offset of local civil time from Universal Time at a stored place (Mista.ID,\n"
+    "see \"orvelan-cli places\") or at a point, on a date, from the time changes of the place's\n"
+    "state (as the program computes a chart's zone). A point takes the town at it from the\n"
+    "atlas, and that town's state. One row:\n"
+    "  place state_id state tz offset\n"
+    "offset is in hours east of Greenwich as a signed decimal (+2, -5, +5.5). Years after the\n"
+    "current year plus 5 use the state's standard zone, as the program does.\n"
+    "\n"
+    "options:\n";
+
+// "+2", "-3.5", "+5.75", "+0".
+std::string Hours(double h) {
+    char buf[32];
+    std::snprintf(buf, sizeof buf, "%+.6f", h);
+    std::string s = buf;
+    s.erase(s.find_last_not_of('0') + 1);
+    if (s.back() == '.') s.pop_back();
+    return s;
+}
+
+double ReadDate(const std::string& text) {
+    // YYYY-MM-DDTHH:MM, the form of the other commands, read as the databases' text.
+    if (text.size() != 16 || text[10] != 'T') throw UsageError("--date: \"" + text + "\" is not YYYY-MM-DDTHH:MM");
+    const auto civil = CivilFromDateText(text.substr(0, 10) + " " + text.substr(11));
+    if (!civil) throw UsageError("--date: \"" + text + "\" is not a valid date and time");
+    return *civil;
+}
+
+std::string StateName(Database& personal, int stat, std::string& tz) {
+    Statement s = personal.Prepare("SELECT StatEN, Tz FROM Stat WHERE ID = ?");
+    s.Bind(1, stat);
+    if (!s.Step()) return std::string();
+    tz = s.ColumnText(1);
+    return s.ColumnText(0);
+}
+
+}  // namespace
+
+int RunZoneCommand(const CommandArgs& args, std::ostream& out, std::ostream& err) {
+    ArgumentParser p;
+    p.AddOption("--place", "ID", "a stored place (Mista.ID)");
+    p.AddOption("--lat", "DEG", "latitude, degrees, north positive");
+    p.AddOption("--lon", "DEG", "longitude, degrees, east positive");
+    p.AddOption("--date", "YYYY-MM-DDTHH:MM", "local civil date and time");
+    p.Parse(args);
+    if (p.Has("--help")) {
+        out << kZoneHelp << p.OptionsHelp();
+        return 0;
+    }
+    const bool byPoint = p.Has("--lat") || p.Has("--lon");
+    if (byPoint == p.Has("--place")) throw UsageError("give either --place or --lat with --lon");
+    const double local = ReadDate(p.Required("--date"));
+    double lat = 0.0, lon = 0.0;
+    long long placeId = 0;
+    if (byPoint) {
+        lat = ParseDouble("--lat", p.Required("--lat"));
+        lon = ParseDouble("--lon", p.Required("--lon"));
+        if (std::fabs(lat) > 90.0) throw UsageError("--lat: " + p.Value("--lat") + " is beyond -90..90 degrees");
+        if (std::fabs(lon) > 180.0) throw UsageError("--lon: " + p.Value("--lon") + " is beyond -180..180 degrees");
+    } else {
+        placeId = ParseInt("--place", p.Value("--place"));
+    }
+
+    const auto folder = ProgramFolder();
+    Database personal((folder / "personal.dbm").string(), Database::Mode::ReadOnly);
+    int stat = 0;
+    std::string place;
+    if (byPoint) {
+        Database program((folder / "program.dbm").string(), Database::Mode::ReadOnly);
+        Atlas atlas(program);
+        const auto hit = Geocoder(atlas, personal).At(lat, lon);
+        if (!hit) {
+            err << "orvelan-cli zone: no town of the atlas at " << p.Value("--lat") << ", " << p.Value("--lon")
+                << " (open sea?)\n";
+            return 1;
+        }
+        stat = hit->stat;
+        place = hit->place.nazevEN;
+    } else {
+        Statement s = personal.Prepare("SELECT NazevEN, Stat FROM Mista WHERE ID = ?");
+        s.Bind(1, static_cast<std::int64_t>(placeId));
+        if (!s.Step()) throw UsageError("--place: there is no place " + p.Value("--place"));
+        place = s.ColumnText(0);
+        stat = s.ColumnInt(1);
+    }
+    const ZoneTable zones = ZoneTable::Load(personal);
+    if (!zones.State(stat)) {
+        err << "orvelan-cli zone: the place's state " << stat << " does not exist\n";
+        return 1;
+    }
+    std::string tz;
+    const std::string state = StateName(personal, stat, tz);
+    out << "place\tstate_id\tstate\ttz\toffset\n"
+        << place << '\t' << stat << '\t' << state << '\t' << tz << '\t' << Hours(zones.ZoneOffset(stat, local)) << '\n';
+    return out ? 0 : 1;
+}
+
+}  // namespace orvelan::cli

@@ -1,0 +1,73 @@
+// orvelan-cli: the command-line front end over the engine and the store.
+#include <cstring>
+#include <exception>
+#include <iostream>
+#include <string>
+#include <vector>
+
+#include "cli/Commands.h"
+#include "cli/UsageError.h"
+
+using namespace orvelan::cli;
+
+namespace {
+
+struct Command {
+    const char* name;
+    const char* summary;
+    int (*run)(const CommandArgs&, std::ostream&, std::ostream&);
+};
+
+// One row per command, in the order of the help.
+const Command kCommands[] = {
+    {"chart", "positions of every chart object for one moment and place, and its aspects", RunChartCommand},
+    {"sun", "sunrise, sunset, day length, noon and twilights of one day at one place", RunSunCommand},
+    {"crossing", "the moment a body reaches a given longitude", RunCrossingCommand},
+    {"places", "stored places found by a part of any of their names", RunPlacesCommand},
+    {"zone", "the zone offset of a stored place or a point on a date", RunZoneCommand},
+};
+
+void PrintHelp(std::ostream& out) {
+    out << "usage: orvelan-cli COMMAND [OPTIONS]\n"
+           "       orvelan-cli COMMAND --help\n"
+           "\n"
+           "commands:\n";
+    for (const Command& c : kCommands) {
+        std::string name = "  " + std::string(c.name);
+        name.resize(14, ' ');
+        out << name << c.summary << "\n";
+    }
+    out << "\nBad input ends with one line on stderr and exit status 2.\n";
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    std::ios::sync_with_stdio(false);
+    if (argc < 2) {
+        PrintHelp(std::cerr);
+        return 2;
+    }
+    const std::string name = argv[1];
+    if (name == "--help" || name == "-h" || name == "help") {
+        PrintHelp(std::cout);
+        return 0;
+    }
+    const CommandArgs args(argv + 2, argv + argc);
+    for (const Command& c : kCommands) {
+        if (name != c.name) continue;
+        try {
+            const int rc = c.run(args, std::cout, std::cerr);
+            std::cout.flush();
+            return rc;
+        } catch (const UsageError& e) {
+            std::cerr << "orvelan-cli " << c.name << ": " << e.what() << "\n";
+            return 2;
+        } catch (const std::exception& e) {
+            std::cerr << "orvelan-cli " << c.name << ": " << e.what() << "\n";
+            return 1;
+        }
+    }
+    std::cerr << "orvelan-cli: unknown command \"" << name << "\" (see orvelan-cli --help)\n";
+    return 2;
+}

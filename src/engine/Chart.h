@@ -1,0 +1,27 @@
+// Computing a chart slot from its input: bodies, houses, lots, signs and houses, then for
+// the workspace slots dignities and balance, aspects, parallels, strength points and the
+// applying/separating test one second later.
+#pragma once
+
+#include "engine/ChartData.h"
+
+namespace orvelan {
+
+struct EngineState;
+
+// Recomputes slot 0..6 completely from e.input[slot]. Slot 1 is the composite of slots 2
+// and 3. The partner and transit slots take their cross aspects against the natal slot 2.
+// Slots 5 and 6 stop after signs and houses. Drawing is the caller's business.
+void ComputeChart(EngineState& e, int slot);
+
+// Recomputes the chart of a source slot (0, 2, 3 or 4) one second later into the work slot 5
+// with its aspects (to the natal chart for the partner and transit slots), then marks the
+// source slot's aspects applying or separating.
+void ComputeWorkChart(EngineState& e, int sourceSlot);
+
+// Computes the Sun and object o at jd into the slot and returns the object's longitude:
+// the Moon for 2 and 37..39, a planet for 3..10, a minor body for 11..36, the White Moon for
+// 40; 0 for any other object.
+double ObjectLongitudeAt(EngineState& e, int object, int slot, double jd);
+
+}  // namespace orvelan
