@@ -4,6 +4,8 @@
 
 #include <QLocale>
 
+#include <string>
+#include <utility>
 #include <vector>
 
 #include "mainwindow/NameListModel.h"
@@ -17,6 +19,8 @@ public:
     // The rows sorted by name in that language's order, letter case aside; equal names keep
     // their order.
     static std::vector<NamedRow> Sorted(std::vector<NamedRow> rows, int language);
+    // (ID, UTF-8 name) pairs as sorted rows.
+    static std::vector<NamedRow> Sorted(const std::vector<std::pair<int, std::string>>& pairs, int language);
 };
 
 }  // namespace orvelan

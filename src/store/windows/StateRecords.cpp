@@ -1,7 +1,7 @@
 #include "store/windows/StateRecords.h"
 
 #include "store/Database.h"
-#include "store/TextSearch.h"
+#include "store/windows/NameQuery.h"
 #include "store/ZoneDateText.h"
 
 namespace orvelan {
@@ -17,14 +17,7 @@ bool ReadDate(const Statement& s, int column, double& out) {
 }  // namespace
 
 std::vector<std::pair<int, std::string>> StateRecords::List(const std::string& contains) const {
-    const std::string col = Database::QuoteIdentifier(columns_.stateName);
-    std::string sql = "SELECT ID, " + col + " FROM Stat";
-    if (!contains.empty()) sql += " WHERE Upper(" + col + ") LIKE ?" + TextSearch::kEscape;
-    Statement s = db_.Prepare(sql);
-    if (!contains.empty()) s.Bind(1, TextSearch::ContainsPattern(contains));
-    std::vector<std::pair<int, std::string>> rows;
-    while (s.Step()) rows.emplace_back(s.ColumnInt(0), s.ColumnText(1));
-    return rows;
+    return NameQuery::Rows(db_, "Stat", columns_.stateName, contains);
 }
 
 std::optional<StateRecord> StateRecords::Find(int id) const {

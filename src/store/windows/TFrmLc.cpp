@@ -64,10 +64,7 @@ TFrmLc::TFrmLc(DataStore& store, ZoneTable* zones, QWidget* parent)
 
     search_ = new ListSearch(searchStat_, gridStat_, ListSearch::kFilterOnEnter | ListSearch::kDownIntoList, this);
     search_->SetLoader([this](const QString& filter) {
-        std::vector<NamedRow> rows;
-        for (const auto& [id, name] : records_->List(filter.toStdString()))
-            rows.push_back({id, QString::fromStdString(name)});
-        return NameOrder::Sorted(std::move(rows), store_.language());
+        return NameOrder::Sorted(records_->List(filter.toStdString()), store_.language());
     });
     connect(search_, &ListSearch::CurrentChanged, this, &TFrmLc::OnStateChanged);
 
