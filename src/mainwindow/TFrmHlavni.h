@@ -32,6 +32,7 @@ class DetailGridModel;
 class ReportButtons;
 class SlotInputs;
 class TFrmLc;
+class TFrmMIsta;
 class TFrmOrbis;
 class WheelImage;
 class WorkspacePanel;
@@ -98,6 +99,7 @@ public:
     QMenu* PopupOsoby() const { return popupOsoby_; }
     QMenu* PopupNastav() const { return popupNastav_; }
     TFrmOrbis* FrmOrbis() const { return frmOrbis_; }
+    TFrmMIsta* FrmMista() const { return frmMista_; }
 
 protected:
     void showEvent(QShowEvent* event) override;
@@ -129,6 +131,8 @@ private:
     void OnDateChanged(WorkspacePanel* panel, const QDateTime& value);
     void OnPlaceMoved(WorkspacePanel* panel, int placeId);
     void OnPersonMoved(WorkspacePanel* panel, int personId);
+    // The places window with the slot's place; a place chosen there becomes the slot's.
+    void OnPlacesWindow(WorkspacePanel* panel);
     void OnTimeUnknown(WorkspacePanel* panel, bool unknown);
     void OnHouseSystem(WorkspacePanel* panel, int index);
     void OnDrawHouses(WorkspacePanel* panel, bool on);
@@ -202,6 +206,7 @@ private:
     QMenu* popupOsoby_ = nullptr;
     TFrmOrbis* frmOrbis_ = nullptr;
     TFrmLc* frmLc_ = nullptr;
+    TFrmMIsta* frmMista_ = nullptr;
     QWidget* frmAbout_ = nullptr;
 };
 
