@@ -8,8 +8,11 @@
 #include <QImage>
 
 #include <cmath>
+#include <fstream>
 
+#include "engine/Chart.h"
 #include "engine/EngineState.h"
+#include "engine/Orbs.h"
 #include "engine/TimeBase.h"
 #include "graphics/ChartWheel.h"
 
@@ -124,3 +127,43 @@ void BM_NatalWheelNewChart(benchmark::State& state) {
 BENCHMARK(BM_NatalWheelNewChart)->Arg(630)->Arg(900)->Unit(benchmark::kMillisecond);
 
 }  // namespace
+
+// The wheel of a chart computed by the engine (Prague, 1985-04-07 10:30 CEST, Placidus):
+// planets, nodes, Black and White Moon, angles, Vertex pair and cusps with the engine's
+// aspects; the same chart again, as the mouse moving over the wheel redraws it.
+void BM_ComputedNatalWheelRedraw(benchmark::State& state) {
+    App();
+    auto engine = MakeEngineState();
+    Clovek& c = engine->input[slot::Nat];
+    c.DatumCas = EncodeCivil(1985, 4, 7, 10, 30);
+    c.Zona = 2.0;
+    c.JD = JulianDayFromCivil(c.DatumCas, c.Zona);
+    c.MistoSirka = 50.0875;
+    c.MistoDelka = 14.4214;
+    c.Dum = 1;
+    std::string mask(obj::Count, '0');
+    for (int i = 1; i <= 10; ++i) mask[i - 1] = '1';
+    for (int i = obj::Node; i <= obj::Antivertex; ++i) mask[i - 1] = '1';
+    for (int i = obj::FirstCusp; i <= obj::LastCusp; ++i) mask[i - 1] = '1';
+    engine->masks[slot::Nat] = mask;
+    engine->masks[6 + slot::Nat] = std::string(20, '1');
+    std::ifstream orbs(ORVELAN_SOURCE_DIR "/data/personal/Orbis.tsv");  // the shipped orb table
+    engine->orbs = ReadOrbTableTsv(orbs);
+    ComputeChart(*engine, slot::Nat);
+    MapSettings settings;
+    MapPhrases phrases;
+    ChartWheel wheel;
+    ChartWheel::Request r;
+    r.engine = engine.get();
+    r.settings = &settings;
+    r.phrases = &phrases;
+    r.slot = slot::Nat;
+    r.size = QSize(static_cast<int>(state.range(0)), static_cast<int>(state.range(0)));
+    for (auto _ : state) {
+        const QImage& img = wheel.Redraw(r);
+        benchmark::DoNotOptimize(img.constBits());
+    }
+    state.counters["glyphs"] = wheel.GlyphsDrawn();
+    state.counters["lines"] = wheel.AspectLinesDrawn();
+}
+BENCHMARK(BM_ComputedNatalWheelRedraw)->Arg(630)->Unit(benchmark::kMillisecond);

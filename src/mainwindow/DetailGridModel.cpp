@@ -35,6 +35,7 @@ QVariant DetailGridModel::data(const QModelIndex& index, int role) const {
     const DetailRow& row = rows_[static_cast<std::size_t>(index.row())];
     switch (role) {
     case Qt::DisplayRole:
+    case Qt::ToolTipRole:
         return index.column() == 0 ? row.name : row.lines.join(QLatin1Char('\n'));
     case Qt::TextAlignmentRole:
         return QVariant::fromValue(Qt::AlignLeft | Qt::AlignTop);

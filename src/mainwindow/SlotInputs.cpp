@@ -2,6 +2,7 @@
 
 #include "engine/TimeBase.h"
 #include "mainwindow/WorkspaceTables.h"
+#include "store/Person.h"
 #include "store/ZoneTable.h"
 
 namespace orvelan {
@@ -44,15 +45,15 @@ bool SlotInputs::ApplyPolarRule(Clovek& c) const {
     return true;
 }
 
-bool SlotInputs::LoadPerson(Clovek& c, const PersonRow& p) const {
-    c.ID = p.ID;
-    c.Jmeno = p.Jmeno;
-    c.Sex = (p.Sex >= 0 && p.Sex <= 2) ? p.Sex : 2;
-    c.DatumCas = p.Datum;
-    c.CasNeznamy = p.Necas;
-    if (!SetPlace(c, p.Misto)) {
+bool SlotInputs::LoadPerson(Clovek& c, const Person& p) const {
+    c.ID = static_cast<int>(p.id);
+    c.Jmeno = p.jmeno;
+    c.Sex = (p.sex >= 0 && p.sex <= 2) ? p.sex : 2;
+    c.DatumCas = p.datum;
+    c.CasNeznamy = p.necas;
+    if (!SetPlace(c, static_cast<int>(p.misto))) {
         // The birthplace is gone from the places: the chart stands at 0° N 0° E in zone 0.
-        c.MistoID = p.Misto;
+        c.MistoID = static_cast<int>(p.misto);
         c.MistoNazev.clear();
         c.MistoSirka = c.MistoDelka = 0.0;
         c.stat = 0;

@@ -15,7 +15,7 @@ namespace orvelan {
 class SettingsSource;
 class WorkspaceTables;
 class ZoneTable;
-struct PersonRow;
+struct Person;
 
 class SlotInputs {
 public:
@@ -43,7 +43,7 @@ public:
 
     // A person's birth data into the slot (ID, title, sex, moment, time unknown, place,
     // zone of the birth state, JD and house system). True when the polar rule applied.
-    bool LoadPerson(Clovek& c, const PersonRow& person) const;
+    bool LoadPerson(Clovek& c, const Person& person) const;
     // The present moment: `now` without seconds, title `title`, and with `withHome` the home
     // place ("Domov") and the preferred house system. True when the polar rule applied.
     bool InitPresent(Clovek& c, const QDateTime& now, bool withHome, const std::string& title) const;

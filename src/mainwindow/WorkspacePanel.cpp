@@ -95,8 +95,9 @@ QWidget* WorkspacePanel::BuildPersons() {
     layout->addWidget(personList);
     sexGroup = new QGroupBox(box);
     sexGroup->setObjectName(QStringLiteral("RadioGroupSex") + suffix_);
-    auto* sexLayout = new QHBoxLayout(sexGroup);
+    auto* sexLayout = new QVBoxLayout(sexGroup);
     sexLayout->setContentsMargins(4, 2, 4, 2);
+    sexLayout->setSpacing(1);
     for (int i = 0; i < 3; ++i) {
         sexButtons[static_cast<std::size_t>(i)] = new QRadioButton(sexGroup);
         sexButtons[static_cast<std::size_t>(i)]->setObjectName(QStringLiteral("RadioSex%1").arg(i) + suffix_);
@@ -117,15 +118,15 @@ QWidget* WorkspacePanel::BuildDate() {
     dateTime->setKeyboardTracking(false);
     labelJD = NamedLabel(QStringLiteral("LabelJD") + suffix_, box);
     labelJD->setTextInteractionFlags(Qt::TextSelectableByMouse);
-    layout->addWidget(labelDatum);
-    layout->addWidget(dateTime);
     auto* row = new QHBoxLayout;
-    row->addWidget(labelJD, 1);
+    row->addWidget(labelDatum, 1);
     if (kind_ == Workspace::Ted) {
         buttonTed = NamedButton(QStringLiteral("ButtonTed"), box);
         row->addWidget(buttonTed);
     }
     layout->addLayout(row);
+    layout->addWidget(dateTime);
+    layout->addWidget(labelJD);
     if (kind_ == Workspace::Nat || kind_ == Workspace::Par) {
         checkCas = NamedCheck(QStringLiteral("CheckCas") + suffix_, box);
         layout->addWidget(checkCas);
@@ -148,19 +149,17 @@ QWidget* WorkspacePanel::BuildPlace() {
     layout->addWidget(labelMisto);
     layout->addWidget(labelStat);
     layout->addWidget(placeList);
-    auto* row = new QHBoxLayout;
-    row->addWidget(buttonMista);
+    layout->addWidget(buttonMista);
     if (kind_ == Workspace::Ted) {
         buttonUlozOsobu = NamedButton(QStringLiteral("ButtonUlozOsobuTed"), box);
-        row->addWidget(buttonUlozOsobu);
+        layout->addWidget(buttonUlozOsobu);
     } else if (kind_ == Workspace::Tranz) {
         buttonPobyt = NamedButton(QStringLiteral("ButtonPobyt"), box);
-        row->addWidget(buttonPobyt);
+        layout->addWidget(buttonPobyt);
     } else {
         buttOsoby = NamedButton(QStringLiteral("ButtOsoby") + suffix_, box);
-        row->addWidget(buttOsoby);
+        layout->addWidget(buttOsoby);
     }
-    layout->addLayout(row);
     return box;
 }
 
@@ -183,10 +182,8 @@ QWidget* WorkspacePanel::BuildHouses() {
     layout->addWidget(checkDomy);
     layout->addWidget(checkAspekty);
     layout->addWidget(checkAspektyDomu);
-    auto* row = new QHBoxLayout;
-    row->addWidget(buttZobraz);
-    row->addWidget(buttAspekty);
-    layout->addLayout(row);
+    layout->addWidget(buttZobraz);
+    layout->addWidget(buttAspekty);
     return box;
 }
 
@@ -199,10 +196,8 @@ QWidget* WorkspacePanel::BuildEvents() {
     buttonEventTranz = NamedButton(QStringLiteral("ButtonEventTranz"), box);
     layout->addWidget(labelEvents);
     layout->addWidget(eventList);
-    auto* row = new QHBoxLayout;
-    row->addWidget(buttonEventVybrat);
-    row->addWidget(buttonEventTranz);
-    layout->addLayout(row);
+    layout->addWidget(buttonEventVybrat);
+    layout->addWidget(buttonEventTranz);
     return box;
 }
 

@@ -8,10 +8,14 @@
 #include "store/Database.h"
 #include "store/TextSearch.h"
 #include "store/DatabaseFiles.h"
-#include "store/Transaction.h"
-#include "store/ZoneDateText.h"
+#include "store/PersonStore.h"
 
 namespace orvelan {
+
+WorkspaceTables::WorkspaceTables(Database& personal)
+    : db_(personal), persons_(std::make_unique<PersonStore>(personal)) {}
+
+WorkspaceTables::~WorkspaceTables() = default;
 
 namespace {
 QLocale LocaleOf(int language) {
@@ -26,16 +30,7 @@ QLocale LocaleOf(int language) {
 }
 }  // namespace
 
-std::vector<NamedRow> WorkspaceTables::Names(const std::string& table, const std::string& column,
-                                             const QString& filter) const {
-    const std::string col = Database::QuoteIdentifier(column);
-    std::string sql = "SELECT ID, " + col + " FROM " + Database::QuoteIdentifier(table);
-    if (!filter.isEmpty()) sql += " WHERE Upper(" + col + ") LIKE ?" + TextSearch::kEscape;
-    Statement st = db_.Prepare(sql);
-    if (!filter.isEmpty()) st.Bind(1, TextSearch::ContainsPattern(filter.toStdString()));
-    std::vector<NamedRow> rows;
-    while (st.Step()) rows.push_back({st.ColumnInt(0), QString::fromStdString(st.ColumnText(1))});
-
+std::vector<NamedRow> WorkspaceTables::SortedByName(std::vector<NamedRow> rows) const {
     QCollator collator(LocaleOf(columns_.language));
     collator.setCaseSensitivity(Qt::CaseInsensitive);
     std::vector<std::pair<QCollatorSortKey, std::size_t>> keys;
@@ -48,9 +43,28 @@ std::vector<NamedRow> WorkspaceTables::Names(const std::string& table, const std
     return sorted;
 }
 
-std::vector<NamedRow> WorkspaceTables::Places(const QString& filter) const {
-    return Names("Mista", columns_.placeName, filter);
+void WorkspaceTables::SetLanguage(const LanguageColumns& columns) {
+    columns_ = columns;
+    allPlacesRead_ = false;
 }
+
+std::vector<NamedRow> WorkspaceTables::Places(const QString& filter) const {
+    if (filter.isEmpty() && allPlacesRead_) return allPlaces_;
+    const std::string col = Database::QuoteIdentifier(columns_.placeName);
+    std::string sql = "SELECT ID, " + col + " FROM Mista";
+    if (!filter.isEmpty()) sql += " WHERE Upper(" + col + ") LIKE ?" + TextSearch::kEscape;
+    Statement st = db_.Prepare(sql);
+    if (!filter.isEmpty()) st.Bind(1, TextSearch::ContainsPattern(filter.toStdString()));
+    std::vector<NamedRow> rows;
+    while (st.Step()) rows.push_back({st.ColumnInt(0), QString::fromStdString(st.ColumnText(1))});
+    rows = SortedByName(std::move(rows));
+    if (filter.isEmpty()) {
+        allPlaces_ = rows;
+        allPlacesRead_ = true;
+    }
+    return rows;
+}
+
 
 std::optional<PlaceRow> WorkspaceTables::Place(int id) const {
     Statement st = db_.Prepare("SELECT ID, " + Database::QuoteIdentifier(columns_.placeName) +
@@ -72,23 +86,14 @@ std::string WorkspaceTables::StateName(int stat) const {
     return st.Step() ? st.ColumnText(0) : std::string();
 }
 
-std::vector<NamedRow> WorkspaceTables::Persons(const QString& filter) const { return Names("Osoby", "Jmeno", filter); }
-
-std::optional<PersonRow> WorkspaceTables::Person(int id) const {
-    Statement st = db_.Prepare("SELECT ID, Jmeno, Sex, Datum, Necas, Misto, Zona, Pobyt FROM Osoby WHERE ID = ?");
-    st.Bind(1, id);
-    if (!st.Step()) return std::nullopt;
-    PersonRow p;
-    p.ID = st.ColumnInt(0);
-    p.Jmeno = st.ColumnText(1);
-    p.Sex = st.ColumnInt(2);
-    p.Datum = CivilFromDateText(st.ColumnText(3)).value_or(0.0);
-    p.Necas = st.ColumnBool(4);
-    p.Misto = st.ColumnInt(5);
-    p.Zona = st.ColumnDouble(6);
-    p.Pobyt = st.ColumnInt(7);
-    return p;
+std::vector<NamedRow> WorkspaceTables::Persons(const QString& filter) const {
+    std::vector<NamedRow> rows;
+    for (const Person& p : persons_->Persons(filter.toStdString()))
+        rows.push_back({static_cast<int>(p.id), QString::fromStdString(p.jmeno)});
+    return SortedByName(std::move(rows));
 }
+
+std::optional<Person> WorkspaceTables::FindPerson(int id) const { return persons_->Find(id); }
 
 bool WorkspaceTables::PersonNameExists(const std::string& name) const {
     Statement st = db_.Prepare("SELECT 1 FROM Osoby WHERE Upper(Jmeno) = Upper(?) LIMIT 1");
@@ -96,31 +101,21 @@ bool WorkspaceTables::PersonNameExists(const std::string& name) const {
     return st.Step();
 }
 
-int WorkspaceTables::InsertPerson(const PersonRow& p) {
-    Statement st = db_.Prepare("INSERT INTO Osoby (Jmeno, Sex, Datum, Necas, Misto, Zona) VALUES (?, ?, ?, ?, ?, ?)");
-    st.BindAll(p.Jmeno, p.Sex, DateTextFromCivil(p.Datum), p.Necas, p.Misto, p.Zona);
-    st.Run();
-    return static_cast<int>(db_.LastInsertRowId());
+int WorkspaceTables::InsertPerson(const Person& person) { return static_cast<int>(persons_->Insert(person)); }
+
+void WorkspaceTables::UpdateBirthData(const Person& birth) {
+    std::optional<Person> p = persons_->Find(birth.id);
+    if (!p) return;
+    p->jmeno = birth.jmeno;
+    p->sex = birth.sex;
+    p->datum = birth.datum;
+    p->misto = birth.misto;
+    p->zona = birth.zona;
+    p->necas = birth.necas;
+    persons_->Update(*p);
 }
 
-void WorkspaceTables::UpdatePerson(const PersonRow& p) {
-    Statement st = db_.Prepare("UPDATE Osoby SET Jmeno = ?, Sex = ?, Datum = ?, Misto = ?, Zona = ?, Necas = ? WHERE ID = ?");
-    st.BindAll(p.Jmeno, p.Sex, DateTextFromCivil(p.Datum), p.Misto, p.Zona, p.Necas, p.ID);
-    st.Run();
-}
-
-void WorkspaceTables::DeletePersonWithEvents(int id) {
-    Transaction tx(db_);
-    db_.Prepare("DELETE FROM Event WHERE Osoba = ?").Bind(1, id).Run();
-    db_.Prepare("DELETE FROM Osoby WHERE ID = ?").Bind(1, id).Run();
-    tx.Commit();
-}
-
-int WorkspaceTables::EventCount(int person) const {
-    Statement st = db_.Prepare("SELECT COUNT(*) FROM Event WHERE Osoba = ?");
-    st.Bind(1, person);
-    return st.Step() ? st.ColumnInt(0) : 0;
-}
+void WorkspaceTables::DeletePersonWithEvents(int id) { persons_->Remove(id); }
 
 std::array<std::string, 12> WorkspaceTables::DisplayMasks() const {
     std::array<std::string, 12> masks;

@@ -10,6 +10,7 @@
 #include "mainwindow/WorkspaceTables.h"
 #include "store/DataStore.h"
 #include "store/Database.h"
+#include "store/Person.h"
 #include "store/ProgramFolder.h"
 #include "store/ZoneTable.h"
 
@@ -46,14 +47,14 @@ class SlotInputsTest : public QObject {
 
     SlotInputs Inputs() { return SlotInputs(*tables_, settings_, *zones_); }
 
-    static PersonRow Person(int place) {
-        PersonRow p;
-        p.ID = 7;
-        p.Jmeno = "Test";
-        p.Sex = 0;
-        p.Datum = SlotInputs::CivilFromDateTime(QDateTime(QDate(2000, 7, 1), QTime(12, 0)));
-        p.Misto = place;
-        p.Zona = 5.0;  // stored with the person, never used
+    static Person BornAt(int place) {
+        Person p;
+        p.id = 7;
+        p.jmeno = "Test";
+        p.sex = 0;
+        p.datum = SlotInputs::CivilFromDateTime(QDateTime(QDate(2000, 7, 1), QTime(12, 0)));
+        p.misto = place;
+        p.zona = 5.0;  // stored with the person, never used
         return p;
     }
 
@@ -80,7 +81,7 @@ private slots:
     // Meeus, Astronomical Algorithms, ch. 7).
     void personTakesTheZoneOfItsBirthState() {
         Clovek c;
-        QVERIFY(!Inputs().LoadPerson(c, Person(kPrague)));
+        QVERIFY(!Inputs().LoadPerson(c, BornAt(kPrague)));
         QCOMPARE(c.ID, 7);
         QCOMPARE(c.MistoID, kPrague);
         QCOMPARE(c.MistoNazev, std::string("Praha test"));
@@ -110,7 +111,7 @@ private slots:
         if (!polar.isEmpty()) settings_.Set("PreferDumKruh", polar.toStdString());
         Clovek c;
         const int places[] = {kPrague, kHammerfest, kSouth70};
-        const bool changed = Inputs().LoadPerson(c, Person(places[place]));
+        const bool changed = Inputs().LoadPerson(c, BornAt(places[place]));
         QCOMPARE(c.Dum, expected);
         QCOMPARE(changed, expected != preferred.toInt());
     }

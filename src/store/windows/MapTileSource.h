@@ -1,0 +1,26 @@
+// Map tiles of an online provider for the map view: 256-pixel squares of the Web Mercator grid
+// (MapProjection), fetched on demand.
+#pragma once
+
+#include <QImage>
+#include <QObject>
+#include <QString>
+
+namespace orvelan {
+
+class MapTileSource : public QObject {
+    Q_OBJECT
+public:
+    using QObject::QObject;
+
+    // The tile at zoom z, column x, row y; a null image while it is being fetched
+    // (TileArrived follows) or when it cannot be had.
+    virtual QImage Tile(int z, int x, int y) = 0;
+    // The credit the provider requires on the map.
+    virtual QString Attribution() const = 0;
+
+signals:
+    void TileArrived();
+};
+
+}  // namespace orvelan

@@ -1,0 +1,21 @@
+// (ID, name) rows of a table of names: all of them, or those whose name contains a text
+// without regard to letter case. The text is bound as a pattern; the table and column are
+// names from the program's fixed lists.
+#pragma once
+
+#include <string>
+#include <utility>
+#include <vector>
+
+namespace orvelan {
+
+class Database;
+
+class NameQuery {
+public:
+    static std::vector<std::pair<int, std::string>> Rows(Database& db, const std::string& table,
+                                                         const std::string& column,
+                                                         const std::string& contains);
+};
+
+}  // namespace orvelan

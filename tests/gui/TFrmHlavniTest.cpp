@@ -1,0 +1,384 @@
+// The main window on a program folder of its own: start-up (fresh, and with a database that
+// has to be restored), the natal date, the polar house rule, the live clock of the
+// here-and-now chart, the time-unknown box and the detail grid, and what closing stores.
+#include <QtTest>
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QLabel>
+#include <QDateTimeEdit>
+#include <QFileDialog>
+#include <QLabel>
+#include <QListView>
+#include <QStatusBar>
+#include <QTableView>
+#include <QPushButton>
+#include <QTabWidget>
+#include <QTimer>
+
+#include <cmath>
+#include <filesystem>
+#include <set>
+
+#include "engine/EngineState.h"
+#include "graphics/ChartWheel.h"
+#include "help/TFrmDotaz.h"
+#include "help/UiContext.h"
+#include "mainwindow/Clock.h"
+#include "mainwindow/DetailGridModel.h"
+#include "mainwindow/Program.h"
+#include "mainwindow/ReportButtons.h"
+#include "mainwindow/SearchList.h"
+#include "mainwindow/SlotInputs.h"
+#include "mainwindow/TFrmHlavni.h"
+#include "mainwindow/WheelImage.h"
+#include "mainwindow/WorkspacePanel.h"
+#include "store/Database.h"
+#include "store/DatabaseFiles.h"
+#include "store/DataStore.h"
+#include "store/PersonStore.h"
+#include "store/ProgramFolder.h"
+#include "store/SettingsStore.h"
+#include "store/StartupMessages.h"
+
+using namespace orvelan;
+using orvelan::testing::ProgramFolder;
+using orvelan::testing::RecordedMessages;
+
+namespace {
+
+// A clock the test moves by hand.
+class MockClock : public Clock {
+public:
+    explicit MockClock(QDateTime* now) : now_(now) {}
+    QDateTime Now() const override { return *now_; }
+
+private:
+    QDateTime* now_;
+};
+
+constexpr int kHome = 479;     // "Domov": Prague in the shipped places
+constexpr int kNorway = 273;   // state of Europe/Oslo
+constexpr int kCzechia = 132;  // state of Europe/Prague
+
+// The program started on a copy of the built databases.
+struct Run {
+    ProgramFolder folder;
+    RecordedMessages messages;
+    std::unique_ptr<Program> program;
+
+    bool Start() {
+        program = std::make_unique<Program>(QString::fromStdString(folder.path().string()), messages);
+        if (!program->Start()) return false;
+        program->MainWindow().show();
+        return true;
+    }
+    TFrmHlavni& w() { return program->MainWindow(); }
+    EngineState& e() { return program->engine(); }
+    void Close() {
+        if (program) program->MainWindow().close();
+        program.reset();
+    }
+    ~Run() { Close(); }
+
+    // Rows added to the folder's personal database before the program starts.
+    int AddPlace(const char* name, double lat, double lon, int stat) {
+        Database db(folder.File("personal").string());
+        db.Prepare("INSERT INTO Mista (NazevCZ, NazevSK, NazevEN, Sirka, Delka, Stat) VALUES (?, ?, ?, ?, ?, ?)")
+            .BindAll(name, name, name, lat, lon, stat)
+            .Run();
+        return static_cast<int>(db.LastInsertRowId());
+    }
+    int AddPerson(const char* name, const QDateTime& born, int place, bool timeUnknown = false) {
+        Database db(folder.File("personal").string());
+        Person p;
+        p.jmeno = name;
+        p.sex = 1;
+        p.datum = SlotInputs::CivilFromDateTime(born);
+        p.misto = place;
+        p.necas = timeUnknown;
+        return static_cast<int>(PersonStore(db).Insert(p));
+    }
+};
+
+// True when the picture holds more than one colour.
+bool HasDrawing(const QImage& image) {
+    if (image.isNull()) return false;
+    const QRgb first = image.pixel(0, 0);
+    for (int y = 0; y < image.height(); y += 3)
+        for (int x = 0; x < image.width(); x += 3)
+            if (image.pixel(x, y) != first) return true;
+    return false;
+}
+
+std::set<int> Rows(const DetailGridModel* model) {
+    std::set<int> objects;
+    for (const DetailRow& row : model->rows()) objects.insert(row.object);
+    return objects;
+}
+
+// Closes the message dialog that the next statement opens.
+void AnswerNextNotice() {
+    QTimer::singleShot(0, [] { TFrmDotaz::Instance().ButtOK()->click(); });
+}
+
+// The user picks a person in the natal list.
+void ChoosePerson(TFrmHlavni& w, int id) {
+    SearchList* list = w.Nat()->personList;
+    list->List()->setFocus();
+    list->List()->setCurrentIndex(list->Model()->index(list->Model()->RowOfId(id), 0));
+}
+
+}  // namespace
+
+class TFrmHlavniTest : public QObject {
+    Q_OBJECT
+
+    QDateTime now_;
+
+private slots:
+    void init() {
+        now_ = QDateTime(QDate(2024, 3, 10), QTime(12, 0, 37));
+        Clock::SetInstance(std::make_unique<MockClock>(&now_));
+    }
+    void cleanup() { Clock::SetInstance(nullptr); }
+
+    void freshFolderStartsOnThePresentMomentAtHome() {
+        Run run;
+        QVERIFY(run.Start());
+        QVERIFY(run.messages.shown.empty());
+        TFrmHlavni& w = run.w();
+        QVERIFY(w.Ready());
+        QCOMPARE(w.CurrentSlot(), 0);
+        QCOMPARE(w.windowTitle(), Phrase(105));
+        const Clovek& now = run.e().input[slot::Ted];
+        QCOMPARE(now.ID, -1);
+        QCOMPARE(QString::fromStdString(now.Jmeno), Phrase(1554));
+        QCOMPARE(now.MistoID, kHome);
+        QCOMPARE(now.stat, kCzechia);
+        // 10 March 2024 is still Central European Time in Prague (IANA Europe/Prague).
+        QCOMPARE(now.Zona, 1.0);
+        QCOMPARE(SlotInputs::DateTimeFromCivil(now.DatumCas), QDateTime(QDate(2024, 3, 10), QTime(12, 0)));
+        QCOMPARE(w.Ted()->dateTime->dateTime(), QDateTime(QDate(2024, 3, 10), QTime(12, 0)));
+        QVERIFY(!w.Ted()->buttonTed->isEnabled());
+        QVERIFY(w.ClockLive());
+        QVERIFY(IsSet(run.e().chart[slot::Ted].pl[obj::Sun].delka));
+        QVERIFY(HasDrawing(w.WheelBitmap()));
+        QVERIFY(w.DetailModel(0)->rowCount() > 0);
+        QCOMPARE(w.Ted()->placeList->CurrentId(), kHome);
+        // Both page controls show the same workspace.
+        w.PagePravy()->setCurrentIndex(1);
+        QCOMPARE(w.PageLevy()->currentIndex(), 1);
+        QCOMPARE(w.CurrentSlot(), 2);
+        // The backups of the five files were made.
+        for (const char* base : DatabaseFiles::kBaseNames) QVERIFY(std::filesystem::exists(run.folder.Backup(base)));
+    }
+
+    void deletedDatabaseIsRestoredWithOneNotice() {
+        Run run;
+        QVERIFY(run.Start());
+        run.Close();
+        std::filesystem::remove(run.folder.File("program"));
+        run.messages.shown.clear();
+        QVERIFY(run.Start());
+        QCOMPARE(run.messages.shown.size(), std::size_t(1));
+        QCOMPARE(run.messages.shown.front(), std::string(startup_text::kRestored));
+        QVERIFY(std::filesystem::exists(run.folder.File("program")));
+        QCOMPARE(run.w().windowTitle(), Phrase(105));
+        QVERIFY(HasDrawing(run.w().WheelBitmap()));
+    }
+
+    void changingTheNatalDateRecomputesAndRedraws() {
+        Run run;
+        const int person = run.AddPerson("Anna", QDateTime(QDate(1980, 5, 17), QTime(8, 30)), kHome);
+        QVERIFY(run.Start());
+        TFrmHlavni& w = run.w();
+        QCOMPARE(run.e().input[slot::Nat].ID, person);
+        w.PagePravy()->setCurrentIndex(1);
+        const double sunBefore = run.e().chart[slot::Nat].pl[obj::Sun].delka;
+        const double jdBefore = run.e().input[slot::Nat].JD;
+        const QImage before = w.WheelBitmap().copy();
+        const int redraws = w.RedrawCount();
+
+        w.Nat()->dateTime->setDateTime(QDateTime(QDate(1980, 5, 18), QTime(8, 30)));
+
+        QCOMPARE(run.e().input[slot::Nat].JD - jdBefore, 1.0);
+        // The Sun moves by a little under one degree a day in May (0.96° to 0.97°).
+        const double step = run.e().chart[slot::Nat].pl[obj::Sun].delka - sunBefore;
+        QVERIFY2(step > 0.9 && step < 1.0, qPrintable(QString::number(step)));
+        QVERIFY(w.RedrawCount() > redraws);
+        QVERIFY(w.WheelBitmap() != before);
+        QCOMPARE(w.Nat()->labelJD->text(), QStringLiteral("JD: ") + QString::number(run.e().input[slot::Nat].JD, 'g', 15));
+    }
+
+    void polarLatitudeSwitchesTheHouseSystem() {
+        Run run;
+        const int north = run.AddPlace("Sever 70", 70.0, 25.0, kNorway);
+        const int south = run.AddPlace("Jih 70", -70.0, 25.0, kNorway);
+        const int n = run.AddPerson("Nord", QDateTime(QDate(1990, 1, 1), QTime(12, 0)), north);
+        const int s = run.AddPerson("Sud", QDateTime(QDate(1990, 1, 1), QTime(12, 0)), south);
+        QVERIFY(run.Start());
+        TFrmHlavni& w = run.w();
+        w.PagePravy()->setCurrentIndex(1);
+
+        ChoosePerson(w, n);
+        QCOMPARE(run.e().input[slot::Nat].ID, n);
+        QCOMPARE(run.e().input[slot::Nat].Dum, 5);
+        QCOMPARE(w.Nat()->comboDomy->currentIndex(), 4);
+
+        ChoosePerson(w, s);
+        QCOMPARE(run.e().input[slot::Nat].ID, s);
+        QCOMPARE(run.e().input[slot::Nat].Dum, 1);
+        QCOMPARE(w.Nat()->comboDomy->currentIndex(), 0);
+
+        // Choosing a quadrant system beyond the polar circle: the notice, then the polar system.
+        ChoosePerson(w, n);
+        w.Nat()->comboDomy->setCurrentIndex(5);  // system 6 is allowed there: no notice
+        QCOMPARE(run.e().input[slot::Nat].Dum, 6);
+        AnswerNextNotice();
+        w.Nat()->comboDomy->setCurrentIndex(0);
+        QCOMPARE(TFrmDotaz::Text, Phrase(1254));
+        QCOMPARE(run.e().input[slot::Nat].Dum, 5);
+        QCOMPARE(w.Nat()->comboDomy->currentIndex(), 4);
+    }
+
+    void liveClockRenewsOnTheMinute() {
+        Run run;
+        QVERIFY(run.Start());
+        TFrmHlavni& w = run.w();
+        EngineState& e = run.e();
+        const double moonAt1200 = e.chart[slot::Ted].pl[obj::Moon].delka;
+
+        w.ClockTick();  // 12:00:37: the chart stays at 12:00
+        QCOMPARE(SlotInputs::DateTimeFromCivil(e.input[slot::Ted].DatumCas).time(), QTime(12, 0));
+        QCOMPARE(e.chart[slot::Ted].pl[obj::Moon].delka, moonAt1200);
+
+        now_ = QDateTime(QDate(2024, 3, 10), QTime(12, 1, 0));
+        w.ClockTick();
+        QCOMPARE(SlotInputs::DateTimeFromCivil(e.input[slot::Ted].DatumCas).time(), QTime(12, 1));
+        QVERIFY(e.chart[slot::Ted].pl[obj::Moon].delka != moonAt1200);
+
+        // A typed moment stops the clock; later minutes leave the chart alone.
+        w.Ted()->dateTime->setDateTime(QDateTime(QDate(2000, 1, 1), QTime(0, 0)));
+        QVERIFY(!w.ClockLive());
+        QVERIFY(w.Ted()->buttonTed->isEnabled());
+        now_ = QDateTime(QDate(2024, 3, 10), QTime(12, 2, 0));
+        w.ClockTick();
+        QCOMPARE(SlotInputs::DateTimeFromCivil(e.input[slot::Ted].DatumCas), QDateTime(QDate(2000, 1, 1), QTime(0, 0)));
+
+        // "Now" renews at once, with the seconds of the moment.
+        now_ = QDateTime(QDate(2024, 3, 10), QTime(12, 0, 37));
+        w.Ted()->buttonTed->click();
+        QCOMPARE(SlotInputs::DateTimeFromCivil(e.input[slot::Ted].DatumCas), QDateTime(QDate(2024, 3, 10), QTime(12, 0, 37)));
+        QVERIFY(!w.Ted()->buttonTed->isEnabled());
+        QVERIFY(w.ClockLive());
+    }
+
+    void unknownTimeRemovesHousesAnglesAndLotsFromTheGrid() {
+        Run run;
+        run.AddPerson("Bedrich", QDateTime(QDate(1975, 9, 2), QTime(14, 15)), kHome);
+        QVERIFY(run.Start());
+        TFrmHlavni& w = run.w();
+        w.PagePravy()->setCurrentIndex(1);
+        std::set<int> rows = Rows(w.DetailModel(0));
+        QVERIFY(rows.count(obj::Sun));
+        QVERIFY(rows.count(obj::Ascendant));
+        QVERIFY(rows.count(obj::FirstCusp));
+        const double jd = run.e().input[slot::Nat].JD;
+
+        w.Nat()->checkCas->click();
+
+        QVERIFY(run.e().input[slot::Nat].CasNeznamy);
+        QCOMPARE(run.e().input[slot::Nat].JD, jd);
+        rows = Rows(w.DetailModel(0));
+        QVERIFY(rows.count(obj::Sun));
+        for (int o : rows) QVERIFY2(o < obj::Ascendant || (o > obj::Antivertex && o < obj::FirstLot), qPrintable(QString::number(o)));
+        QVERIFY(!w.Nat()->checkDomy->isEnabled());
+        QVERIFY(!w.Nat()->checkAspektyDomu->isEnabled());
+        QCOMPARE(w.Nat()->dateTime->displayFormat().contains(QStringLiteral("HH")), false);
+
+        w.Nat()->checkCas->click();
+        QVERIFY(Rows(w.DetailModel(0)).count(obj::FirstCusp));
+        QVERIFY(w.Nat()->checkDomy->isEnabled());
+    }
+
+    void hoveringAnObjectFillsTheStatusBarAndSelectsItsRow() {
+        Run run;
+        QVERIFY(run.Start());
+        TFrmHlavni& w = run.w();
+        const ChartWheel& wheel = w.Wheel();
+        const GlyphPlacement::Entry& sun = wheel.Placement(slot::Ted).entries[obj::Sun];
+        QVERIFY(sun.placed);
+        const int half = static_cast<int>(wheel.Geometry().G / 2);
+        QTest::mouseMove(w.Image1(), QPoint(sun.x + half, sun.y + half));
+        QCOMPARE(w.HoveredObject(), int(obj::Sun));
+        // The Sun: name, longitude, latitude, declination, speed, ruler and dignities.
+        const QList<QLabel*> panels = w.StatusBar()->findChildren<QLabel*>(QString(), Qt::FindDirectChildrenOnly);
+        QCOMPARE(panels.size(), 7);
+        QCOMPARE(panels.front()->text(), Phrase(833));
+        QVERIFY(panels.at(1)->text().startsWith(Phrase(194) + ": "));
+        const QModelIndexList selected = w.GridDetail1()->selectionModel()->selectedRows();
+        QCOMPARE(selected.size(), 1);
+        QCOMPARE(w.DetailModel(0)->rows()[selected.front().row()].object, int(obj::Sun));
+
+        // Nothing under the pointer: an empty status bar.
+        QTest::mouseMove(w.Image1(), QPoint(2, w.Image1()->height() - 3));
+        QCOMPARE(w.HoveredObject(), 0);
+        QVERIFY(w.StatusBar()->findChildren<QLabel*>(QString(), Qt::FindDirectChildrenOnly).isEmpty());
+    }
+
+    void wheelIsExportedAsJpeg() {
+        Run run;
+        QVERIFY(run.Start());
+        TFrmHlavni& w = run.w();
+        w.findChild<QCheckBox*>("CheckOpen")->setChecked(false);
+        const QString target = QString::fromStdString((run.folder.path() / "export").string());
+        QDir().mkpath(target);
+        QTimer::singleShot(0, [target] {
+            for (QWidget* top : QApplication::topLevelWidgets())
+                if (auto* dialog = qobject_cast<QFileDialog*>(top); dialog && dialog->isVisible()) {
+                    dialog->selectFile(target + "/wheel");
+                    QMetaObject::invokeMethod(dialog, "accept");
+                }
+        });
+        w.Button("Button7")->click();
+        QImage saved;
+        QVERIFY(saved.load(target + "/wheel.jpg", "JPG"));
+        QCOMPARE(saved.size(), w.WheelBitmap().size());
+        QCOMPARE(QString::fromStdString(run.program->store().settings().GetString("LastPDF", "")), target);
+        QCOMPARE(QDir::currentPath(), run.program->folder());
+    }
+
+    void closingStoresGeometryAndTheLastPerson() {
+        Run run;
+        run.AddPerson("Cyril", QDateTime(QDate(1960, 2, 3), QTime(4, 5)), kHome);
+        const int second = run.AddPerson("Dana", QDateTime(QDate(1961, 2, 3), QTime(4, 5)), kHome);
+        QVERIFY(run.Start());
+        TFrmHlavni& w = run.w();
+        w.PagePravy()->setCurrentIndex(1);
+        ChoosePerson(w, second);
+        w.resize(1234, 900);
+        QTest::qWait(0);
+        w.Button("Button10")->click();  // the left panel collapsed: its stored width stays
+        QCOMPARE(w.PanelWidth(w.PanelLevy()), 0);
+        run.Close();
+
+        Database db(run.folder.File("personal").string());
+        SettingsStore settings(db);
+        QCOMPARE(settings.GetInt("Sirka1", 0), 1234);
+        QCOMPARE(settings.GetInt("Vyska1", 0), 900);
+        QCOMPARE(settings.GetInt("LastPerson", 0), second);
+        QVERIFY(!settings.Has("LastPartner"));
+        QVERIFY(!settings.Has("PanelLevy"));
+        QCOMPARE(settings.GetInt("PanelPravy", 0), 185);
+        QCOMPARE(settings.GetString("EnableAsp", ""), std::string("11111111111111111111"));
+
+        // The next start comes back at that size with that person.
+        QVERIFY(run.Start());
+        QCOMPARE(run.w().size(), QSize(1234, 900));
+        QCOMPARE(run.e().input[slot::Nat].ID, second);
+    }
+};
+
+QTEST_MAIN(TFrmHlavniTest)
+#include "TFrmHlavniTest.moc"
