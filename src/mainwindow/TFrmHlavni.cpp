@@ -53,6 +53,7 @@
 #include "mainwindow/WheelImage.h"
 #include "mainwindow/WorkspacePanel.h"
 #include "mainwindow/WorkspaceTables.h"
+#include "store/windows/TFrmLc.h"
 #include "store/DataStore.h"
 #include "store/Person.h"
 #include "store/ZoneTable.h"
@@ -171,6 +172,11 @@ TFrmHlavni::TFrmHlavni(DataStore& store, EngineState& engine, QWidget* parent)
     frmOrbis_ = new TFrmOrbis(store_, engine_, this);
     connect(frmOrbis_, &TFrmOrbis::Saved, this, &TFrmHlavni::OnOrbsSaved);
     frmAbout_ = new TFrmAbout(this);
+    frmLc_ = new TFrmLc(store_, zones_.get(), this);
+    // The states' names and zones may have changed: the labels show them again.
+    connect(frmLc_, &TFrmLc::TablesChanged, this, [this] {
+        for (WorkspacePanel* panel : {Ted(), Nat()}) ShowLabels(panel, SlotOf(panel->kind()));
+    });
 
     const SettingsStore& s = store_.settings();
     resize(s.GetInt("Sirka1", 1000), s.GetInt("Vyska1", 800));
@@ -198,8 +204,10 @@ void TFrmHlavni::BuildTopBar() {
     for (int i = 0; i < 5; ++i) {
         QAction* a = popupNastav_->addAction(QString());
         a->setObjectName(QStringLiteral("PopupNastav%1").arg(i + 1));
-        a->setEnabled(i == 4);  // the orb settings; the other windows are not part of the program yet
+        // The states and the orb settings; the other windows are not part of the program yet.
+        a->setEnabled(i == 3 || i == 4);
     }
+    connect(popupNastav_->actions().at(3), &QAction::triggered, this, [this] { frmLc_->exec(); });
     connect(popupNastav_->actions().at(4), &QAction::triggered, this, &TFrmHlavni::OnOrbis);
     buttNastav->setMenu(popupNastav_);
 

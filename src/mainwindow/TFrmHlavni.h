@@ -31,6 +31,7 @@ class DataStore;
 class DetailGridModel;
 class ReportButtons;
 class SlotInputs;
+class TFrmLc;
 class TFrmOrbis;
 class WheelImage;
 class WorkspacePanel;
@@ -200,6 +201,7 @@ private:
     QMenu* popupEditace_ = nullptr;
     QMenu* popupOsoby_ = nullptr;
     TFrmOrbis* frmOrbis_ = nullptr;
+    TFrmLc* frmLc_ = nullptr;
     QWidget* frmAbout_ = nullptr;
 };
 
