@@ -33,8 +33,10 @@ void ComputePositions(EngineState& e, int slot) {
 
     if (!in.CasNeznamy) {
         ComputeHouses(e, slot, in.Dum, jd, in.MistoSirka, in.MistoDelka);
-        if (in.Dum >= 1 && in.Dum <= 16)
-            for (int k = 1; k <= 12; ++k) chart.pl[obj::FirstCusp + k - 1].delka = e.houseCusps[in.Dum][k];
+        if (in.Dum >= 1 && in.Dum <= 16) {
+            const int row = UsableCuspRow(e, in.Dum, in.MistoSirka);
+            for (int k = 1; k <= 12; ++k) chart.pl[obj::FirstCusp + k - 1].delka = e.houseCusps[row][k];
+        }
         ComputeVertex(e, slot, in.MistoSirka, jd);
         ComputeLots(e, slot);
     }

@@ -335,6 +335,15 @@ void ComputeHouses(EngineState& e, int slot, int system, double jd, double latit
     EqualFrom(chart.pl[obj::Node].delka, I, table[16]);
 }
 
+int UsableCuspRow(const EngineState& e, int system, double latitude) {
+    constexpr int kPorphyry = 7;
+    if (system < 1 || system > 4) return system;
+    if (latitude > 66.0) return kPorphyry;
+    for (int k = 1; k <= 12; ++k)
+        if (e.houseCusps[static_cast<std::size_t>(system)][static_cast<std::size_t>(k)] == kPlacidusUnusable) return kPorphyry;
+    return system;
+}
+
 void ComputeVertex(EngineState& e, int slot, double latitude, double jd) {
     ChartData& chart = e.chart.at(static_cast<std::size_t>(slot));
     const double mc = chart.pl[obj::Midheaven].delka;

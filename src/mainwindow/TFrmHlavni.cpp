@@ -53,6 +53,8 @@
 #include "mainwindow/WheelImage.h"
 #include "mainwindow/WorkspacePanel.h"
 #include "mainwindow/WorkspaceTables.h"
+#include "store/windows/TFrmLc.h"
+#include "store/windows/TFrmMIsta.h"
 #include "store/DataStore.h"
 #include "store/Person.h"
 #include "store/ZoneTable.h"
@@ -171,6 +173,18 @@ TFrmHlavni::TFrmHlavni(DataStore& store, EngineState& engine, QWidget* parent)
     frmOrbis_ = new TFrmOrbis(store_, engine_, this);
     connect(frmOrbis_, &TFrmOrbis::Saved, this, &TFrmHlavni::OnOrbsSaved);
     frmAbout_ = new TFrmAbout(this);
+    frmLc_ = new TFrmLc(store_, zones_.get(), this);
+    // The states' names and zones may have changed: the labels show them again.
+    connect(frmLc_, &TFrmLc::TablesChanged, this, [this] {
+        for (WorkspacePanel* panel : {Ted(), Nat()}) ShowLabels(panel, SlotOf(panel->kind()));
+    });
+    frmMista_ = new TFrmMIsta(store_, zones_.get(), this);
+    frmMista_->SetStatesWindow(frmLc_);
+    connect(frmMista_, &TFrmMIsta::TablesChanged, this, [this] {
+        tables_->PlacesChanged();
+        ReloadPlaces();
+        for (WorkspacePanel* panel : {Ted(), Nat()}) ShowLabels(panel, SlotOf(panel->kind()));
+    });
 
     const SettingsStore& s = store_.settings();
     resize(s.GetInt("Sirka1", 1000), s.GetInt("Vyska1", 800));
@@ -198,8 +212,11 @@ void TFrmHlavni::BuildTopBar() {
     for (int i = 0; i < 5; ++i) {
         QAction* a = popupNastav_->addAction(QString());
         a->setObjectName(QStringLiteral("PopupNastav%1").arg(i + 1));
-        a->setEnabled(i == 4);  // the orb settings; the other windows are not part of the program yet
+        // Places, states and the orb settings; the other windows are not part of the program yet.
+        a->setEnabled(i >= 2);
     }
+    connect(popupNastav_->actions().at(2), &QAction::triggered, this, [this] { frmMista_->ChoosePlace(0); });
+    connect(popupNastav_->actions().at(3), &QAction::triggered, this, [this] { frmLc_->exec(); });
     connect(popupNastav_->actions().at(4), &QAction::triggered, this, &TFrmHlavni::OnOrbis);
     buttNastav->setMenu(popupNastav_);
 
@@ -336,8 +353,8 @@ void TFrmHlavni::ConnectWorkspace(WorkspacePanel* panel) {
     if (panel->buttonTed) connect(panel->buttonTed, &QPushButton::clicked, this, &TFrmHlavni::OnButtonTed);
     if (panel->buttonUlozOsobu)
         connect(panel->buttonUlozOsobu, &QPushButton::clicked, this, &TFrmHlavni::OnSaveTedAsPerson);
-    // The places window and the selection windows are not part of the program yet.
-    panel->buttonMista->setEnabled(false);
+    connect(panel->buttonMista, &QPushButton::clicked, this, [this, panel] { OnPlacesWindow(panel); });
+    // The selection windows are not part of the program yet.
     panel->buttAspekty->setEnabled(false);
     panel->buttZobraz->setEnabled(false);
     if (panel->eventList) panel->eventList->SetLoader([](const QString&) { return std::vector<NamedRow>{}; });
@@ -675,6 +692,16 @@ void TFrmHlavni::OnPlaceMoved(WorkspacePanel* panel, int placeId) {
     ComputeChart(slot, true);
     ShowLabels(panel, slot);
     if (panel->kind() == Workspace::Ted) StoreSetting("Domov", std::to_string(placeId));
+}
+
+void TFrmHlavni::OnPlacesWindow(WorkspacePanel* panel) {
+    const int chosen = frmMista_->ChoosePlace(Input(SlotOf(panel->kind())).MistoID);
+    QDir::setCurrent(programFolder_);
+    if (chosen <= 0) return;
+    panel->placeList->RemoveFilter();
+    panel->placeList->setVisible(true);
+    panel->placeList->SetCurrentId(chosen);
+    OnPlaceMoved(panel, chosen);
 }
 
 void TFrmHlavni::OnPersonMoved(WorkspacePanel* panel, int personId) {

@@ -31,6 +31,8 @@ class DataStore;
 class DetailGridModel;
 class ReportButtons;
 class SlotInputs;
+class TFrmLc;
+class TFrmMIsta;
 class TFrmOrbis;
 class WheelImage;
 class WorkspacePanel;
@@ -97,6 +99,7 @@ public:
     QMenu* PopupOsoby() const { return popupOsoby_; }
     QMenu* PopupNastav() const { return popupNastav_; }
     TFrmOrbis* FrmOrbis() const { return frmOrbis_; }
+    TFrmMIsta* FrmMista() const { return frmMista_; }
 
 protected:
     void showEvent(QShowEvent* event) override;
@@ -128,6 +131,8 @@ private:
     void OnDateChanged(WorkspacePanel* panel, const QDateTime& value);
     void OnPlaceMoved(WorkspacePanel* panel, int placeId);
     void OnPersonMoved(WorkspacePanel* panel, int personId);
+    // The places window with the slot's place; a place chosen there becomes the slot's.
+    void OnPlacesWindow(WorkspacePanel* panel);
     void OnTimeUnknown(WorkspacePanel* panel, bool unknown);
     void OnHouseSystem(WorkspacePanel* panel, int index);
     void OnDrawHouses(WorkspacePanel* panel, bool on);
@@ -200,6 +205,8 @@ private:
     QMenu* popupEditace_ = nullptr;
     QMenu* popupOsoby_ = nullptr;
     TFrmOrbis* frmOrbis_ = nullptr;
+    TFrmLc* frmLc_ = nullptr;
+    TFrmMIsta* frmMista_ = nullptr;
     QWidget* frmAbout_ = nullptr;
 };
 

@@ -1,14 +1,10 @@
 #include "mainwindow/WorkspaceTables.h"
 
-#include <QCollator>
-#include <QLocale>
-
-#include <algorithm>
-
 #include "store/Database.h"
 #include "store/TextSearch.h"
 #include "store/DatabaseFiles.h"
 #include "store/PersonStore.h"
+#include "store/windows/NameOrder.h"
 
 namespace orvelan {
 
@@ -16,32 +12,6 @@ WorkspaceTables::WorkspaceTables(Database& personal)
     : db_(personal), persons_(std::make_unique<PersonStore>(personal)) {}
 
 WorkspaceTables::~WorkspaceTables() = default;
-
-namespace {
-QLocale LocaleOf(int language) {
-    switch (language) {
-    case language::Slovak:
-        return QLocale(QLocale::Slovak, QLocale::Slovakia);
-    case language::English:
-        return QLocale(QLocale::English, QLocale::UnitedKingdom);
-    default:
-        return QLocale(QLocale::Czech, QLocale::CzechRepublic);
-    }
-}
-}  // namespace
-
-std::vector<NamedRow> WorkspaceTables::SortedByName(std::vector<NamedRow> rows) const {
-    QCollator collator(LocaleOf(columns_.language));
-    collator.setCaseSensitivity(Qt::CaseInsensitive);
-    std::vector<std::pair<QCollatorSortKey, std::size_t>> keys;
-    keys.reserve(rows.size());
-    for (std::size_t i = 0; i < rows.size(); ++i) keys.emplace_back(collator.sortKey(rows[i].name), i);
-    std::stable_sort(keys.begin(), keys.end(), [](const auto& a, const auto& b) { return a.first.compare(b.first) < 0; });
-    std::vector<NamedRow> sorted;
-    sorted.reserve(rows.size());
-    for (const auto& k : keys) sorted.push_back(std::move(rows[k.second]));
-    return sorted;
-}
 
 void WorkspaceTables::SetLanguage(const LanguageColumns& columns) {
     columns_ = columns;
@@ -57,7 +27,7 @@ std::vector<NamedRow> WorkspaceTables::Places(const QString& filter) const {
     if (!filter.isEmpty()) st.Bind(1, TextSearch::ContainsPattern(filter.toStdString()));
     std::vector<NamedRow> rows;
     while (st.Step()) rows.push_back({st.ColumnInt(0), QString::fromStdString(st.ColumnText(1))});
-    rows = SortedByName(std::move(rows));
+    rows = NameOrder::Sorted(std::move(rows), columns_.language);
     if (filter.isEmpty()) {
         allPlaces_ = rows;
         allPlacesRead_ = true;
@@ -90,7 +60,7 @@ std::vector<NamedRow> WorkspaceTables::Persons(const QString& filter) const {
     std::vector<NamedRow> rows;
     for (const Person& p : persons_->Persons(filter.toStdString()))
         rows.push_back({static_cast<int>(p.id), QString::fromStdString(p.jmeno)});
-    return SortedByName(std::move(rows));
+    return NameOrder::Sorted(std::move(rows), columns_.language);
 }
 
 std::optional<Person> WorkspaceTables::FindPerson(int id) const { return persons_->Find(id); }

@@ -64,9 +64,6 @@ public:
     std::array<std::string, 12> DisplayMasks() const;
 
 private:
-    // In the order of the current language's alphabet.
-    std::vector<NamedRow> SortedByName(std::vector<NamedRow> rows) const;
-
     Database& db_;
     std::unique_ptr<PersonStore> persons_;
     mutable std::vector<NamedRow> allPlaces_;

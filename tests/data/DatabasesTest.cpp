@@ -148,6 +148,51 @@ TEST(ShippedDatabases, FreshInstallationSettingsAndSets) {
     for (int c = 0; c < 4; ++c) EXPECT_EQ(trees.ColumnInt(c), expected[c]);
 }
 
+// The tables the engine loads at start-up: their row counts are fixed by the object
+// catalogue (26 minor bodies), the orb table's layout (6 blocks of 18 orb groups) and the
+// 26 balance texts, and an orb table that is not symmetric would make an aspect depend on
+// which object comes first.
+TEST(ShippedDatabases, EngineTablesAreComplete) {
+    Database program = Shipped("program");
+    Statement bodies = program.Prepare("SELECT ID, Nazev, e, Den FROM Asteroid ORDER BY ID");
+    std::vector<std::string> names;
+    while (bodies.Step()) {
+        EXPECT_EQ(bodies.ColumnInt(0), static_cast<int>(names.size()) + 1);
+        names.push_back(bodies.ColumnText(1));
+        EXPECT_GE(bodies.ColumnDouble(2), 0.0);
+        EXPECT_LT(bodies.ColumnDouble(2), 1.0);
+        EXPECT_GT(bodies.ColumnDouble(3), 0.0);
+    }
+    ASSERT_EQ(names.size(), 26u);
+    EXPECT_EQ(std::vector<std::string>(names.begin(), names.begin() + 5),
+              (std::vector<std::string>{"Ceres", "Pallas", "Juno", "Vesta", "Chiron"}));
+
+    Statement suma = program.Prepare("SELECT count(*), sum(SumaCZ <> '' AND SumaSK <> '' AND SumaEN <> '') FROM Suma");
+    ASSERT_TRUE(suma.Step());
+    EXPECT_EQ(suma.ColumnInt(0), 26);
+    EXPECT_EQ(suma.ColumnInt(1), 26);
+
+    Database personal = Shipped("personal");
+    std::string columns;
+    for (int c = 1; c <= 18; ++c) columns += (c > 1 ? ", o" : "o") + std::to_string(c);
+    Statement orbis = personal.Prepare("SELECT " + columns + " FROM Orbis ORDER BY rowid");
+    std::vector<std::vector<int>> rows;
+    while (orbis.Step()) {
+        std::vector<int> row;
+        for (int c = 0; c < 18; ++c) {
+            row.push_back(orbis.ColumnInt(c));
+            EXPECT_GE(row.back(), 0);
+            EXPECT_LE(row.back(), 12);
+        }
+        rows.push_back(row);
+    }
+    ASSERT_EQ(rows.size(), 108u);
+    for (int block = 0; block < 6; ++block)
+        for (int g = 0; g < 18; ++g)
+            for (int h = 0; h < 18; ++h)
+                EXPECT_EQ(rows[block * 18 + g][h], rows[block * 18 + h][g]) << "block " << block << " groups " << g + 1 << ", " << h + 1;
+}
+
 // The generator on a small source folder: each named case writes one faulty file and
 // expects the build to fail without leaving a database behind.
 class Generator : public ::testing::Test {

@@ -12,6 +12,7 @@
 #include "RealChart.h"
 #include "engine/AspectKinds.h"
 #include "engine/Chart.h"
+#include "engine/Houses.h"
 #include "engine/Orbs.h"
 #include "engine/SignsAndHouses.h"
 #include "engine/SweReference.h"
@@ -286,4 +287,31 @@ TEST(Chart, CompositeSlot) {
     for (int i = 1; i <= 10; ++i)
         for (int j = 1; j <= 10; ++j) aspects += h.e->chart[slot::Composite].aspects.at(i, j).kind != 0;
     EXPECT_GT(aspects, 0);
+}
+
+// Inside the polar circles a quadrant system has no cusps: beyond 66 degrees north it is not
+// computed, and Placidus south of the circle only marks its row unusable. The chart then
+// takes Porphyry's cusps rather than a stale row or the 999 marker.
+TEST(Chart, PolarQuadrantChartsTakePorphyryCusps) {
+    struct Case { const char* name; double latitude; int system; bool porphyry; };
+    const Case cases[] = {{"Placidus at 70 S", -70.0, 1, true},
+                          {"Koch at 70 N", 70.0, 4, true},
+                          {"Placidus at 67 N", 67.0, 1, true},
+                          {"Placidus at Prague", 50.0875, 1, false}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        RealChartEngine engine;
+        EngineState& e = *engine.e;
+        const Clovek& in = engine.Input(slot::Nat, 2024, 6, 21, 12, 0, 0.0, c.latitude, 20.0, c.system);
+        ComputeChart(e, slot::Nat);
+        // The cusp table now holds the work chart of one second later: recompute the moment.
+        ComputeHouses(e, slot::Scratch, c.system, in.JD, c.latitude, 20.0);
+        const int row = c.porphyry ? 7 : c.system;
+        for (int k = 1; k <= 12; ++k) {
+            const double cusp = e.chart[slot::Nat].pl[obj::FirstCusp + k - 1].delka;
+            EXPECT_GE(cusp, 0.0);
+            EXPECT_LE(cusp, 360.0);
+            EXPECT_DOUBLE_EQ(cusp, e.houseCusps[static_cast<std::size_t>(row)][static_cast<std::size_t>(k)]) << "cusp " << k;
+        }
+    }
 }

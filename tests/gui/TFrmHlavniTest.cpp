@@ -39,6 +39,7 @@
 #include "store/PersonStore.h"
 #include "store/ProgramFolder.h"
 #include "store/SettingsStore.h"
+#include "store/windows/TFrmMIsta.h"
 #include "store/StartupMessages.h"
 
 using namespace orvelan;
@@ -347,6 +348,33 @@ private slots:
         QCOMPARE(saved.size(), w.WheelBitmap().size());
         QCOMPARE(QString::fromStdString(run.program->store().settings().GetString("LastPDF", "")), target);
         QCOMPARE(QDir::currentPath(), run.program->folder());
+    }
+
+    // A place chosen in the places window becomes the here-and-now place and the new home;
+    // London is on Greenwich time in March (IANA Europe/London).
+    void placeFromThePlacesWindowBecomesTheHome() {
+        Run run;
+        QVERIFY(run.Start());
+        TFrmHlavni& w = run.w();
+        int london = 0;
+        {
+            Statement st = run.program->store().files().personal().Prepare("SELECT ID FROM Mista WHERE NazevCZ = 'Londýn'");
+            QVERIFY(st.Step());
+            london = st.ColumnInt(0);
+        }
+        QTimer::singleShot(0, [&w, london] {
+            TFrmMIsta* places = w.FrmMista();
+            QListView* grid = places->GridMista();
+            auto* model = static_cast<NameListModel*>(grid->model());
+            grid->setCurrentIndex(model->index(model->RowOfId(london), 0));
+            places->ButtonUse()->click();
+        });
+        w.Ted()->buttonMista->click();
+        const Clovek& now = run.e().input[slot::Ted];
+        QCOMPARE(now.MistoID, london);
+        QCOMPARE(now.Zona, 0.0);
+        QCOMPARE(w.Ted()->placeList->CurrentId(), london);
+        QCOMPARE(run.program->store().settings().GetInt("Domov", 0), london);
     }
 
     void closingStoresGeometryAndTheLastPerson() {
