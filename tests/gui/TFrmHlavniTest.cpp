@@ -9,7 +9,9 @@
 #include <QDateTimeEdit>
 #include <QFileDialog>
 #include <QLabel>
+#include <QLineEdit>
 #include <QListView>
+#include <QMenu>
 #include <QStatusBar>
 #include <QTableView>
 #include <QPushButton>
@@ -40,6 +42,8 @@
 #include "store/ProgramFolder.h"
 #include "store/SettingsStore.h"
 #include "store/windows/TFrmMIsta.h"
+#include "gui/DialogScript.h"
+#include "mainwindow/TitleEdit.h"
 #include "store/StartupMessages.h"
 
 using namespace orvelan;
@@ -375,6 +379,75 @@ private slots:
         QCOMPARE(now.Zona, 0.0);
         QCOMPARE(w.Ted()->placeList->CurrentId(), london);
         QCOMPARE(run.program->store().settings().GetInt("Domov", 0), london);
+    }
+
+    // Deleting a person takes the person's events along; the only person left is kept.
+    void deletingPersonsWithTheirEvents() {
+        Run run;
+        const int first = run.AddPerson("Adam", QDateTime(QDate(1970, 1, 1), QTime(10, 0)), kHome);
+        const int second = run.AddPerson("Bara", QDateTime(QDate(1971, 1, 1), QTime(10, 0)), kHome);
+        {
+            Database db(run.folder.File("personal").string());
+            PersonEvent ev;
+            ev.osoba = first;
+            ev.nazev = "Svatba";
+            ev.datum = SlotInputs::CivilFromDateTime(QDateTime(QDate(1995, 6, 1), QTime(14, 0)));
+            ev.misto = kHome;
+            PersonStore(db).InsertEvent(ev);
+        }
+        QVERIFY(run.Start());
+        TFrmHlavni& w = run.w();
+        w.PagePravy()->setCurrentIndex(1);
+        ChoosePerson(w, first);
+        const QList<QAction*> menu = w.PopupOsoby()->actions();
+
+        orvelan::testing::DialogScript script;
+        script.Answer(TFrmDotaz::kNo);
+        menu.at(2)->trigger();  // "No" keeps the person
+        QCOMPARE(w.Nat()->personList->RowCount(), 2);
+        script.Answer(TFrmDotaz::kYes);
+        menu.at(2)->trigger();
+        QCOMPARE(script.shown, QStringList({Phrase(1251), Phrase(1251)}));
+        QCOMPARE(w.Nat()->personList->RowCount(), 1);
+        QCOMPARE(run.e().input[slot::Nat].ID, second);  // the next person is shown
+        PersonStore persons(run.program->store().files().personal());
+        QVERIFY(!persons.Find(first));
+        QVERIFY(persons.Events(first).empty());
+
+        menu.at(2)->trigger();
+        QCOMPARE(script.shown.last(), Phrase(1209));
+        QVERIFY(persons.Find(second));
+    }
+
+    // The here-and-now chart saved as a person; a name already stored is asked about first.
+    void savingTheHereAndNowChartAsAPerson() {
+        Run run;
+        run.AddPerson("Okamzik", QDateTime(QDate(1970, 1, 1), QTime(10, 0)), kHome);
+        QVERIFY(run.Start());
+        TFrmHlavni& w = run.w();
+        w.Ted()->title->Edit()->setFocus();
+        QTest::keyClicks(w.Ted()->title->Edit(), "x");
+        w.Ted()->title->Edit()->selectAll();
+        QTest::keyClicks(w.Ted()->title->Edit(), "OKAMZIK");
+        QCOMPARE(run.e().input[slot::Ted].Jmeno, std::string("OKAMZIK"));
+
+        orvelan::testing::DialogScript script;
+        script.Answer(TFrmDotaz::kNo);
+        w.Ted()->buttonUlozOsobu->click();
+        QCOMPARE(script.shown, QStringList({Phrase(1250)}));
+        QCOMPARE(w.Nat()->personList->RowCount(), 1);
+        QCOMPARE(w.PagePravy()->currentIndex(), 0);
+
+        script.Answer(TFrmDotaz::kYes);
+        w.Ted()->buttonUlozOsobu->click();
+        QCOMPARE(w.Nat()->personList->RowCount(), 2);
+        QCOMPARE(w.PagePravy()->currentIndex(), 1);
+        const Clovek& nat = run.e().input[slot::Nat];
+        QCOMPARE(nat.Jmeno, std::string("OKAMZIK"));
+        QVERIFY(nat.ID > 0);
+        QCOMPARE(SlotInputs::DateTimeFromCivil(nat.DatumCas), QDateTime(QDate(2024, 3, 10), QTime(12, 0)));
+        QCOMPARE(nat.MistoID, kHome);
+        QCOMPARE(nat.Sex, 2);
     }
 
     void closingStoresGeometryAndTheLastPerson() {
