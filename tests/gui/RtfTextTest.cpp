@@ -1,0 +1,110 @@
+// Notes as RTF: what the note editor makes survives writing and reading back, and RTF as
+// other programs write it (WordPad's form, typed here from the RTF 1.9.1 specification's
+// syntax, with Central European bytes of code page 1250) reads with its text and formatting.
+#include <QtTest>
+
+#include <QTextBlock>
+#include <QTextCursor>
+#include <QTextDocument>
+#include <QTextList>
+
+#include "store/windows/RtfText.h"
+
+using namespace orvelan;
+
+namespace {
+QTextCharFormat FormatAt(QTextDocument& doc, int position) {
+    QTextCursor c(&doc);
+    c.setPosition(position + 1);
+    return c.charFormat();
+}
+}  // namespace
+
+class RtfTextTest : public QObject {
+    Q_OBJECT
+
+private slots:
+    void editorFormattingSurvivesWritingAndReading() {
+        QTextDocument doc;
+        QTextCursor c(&doc);
+        QTextCharFormat plain;
+        plain.setFontFamilies({"DejaVu Sans"});
+        plain.setFontPointSize(11);
+        QTextCharFormat bold = plain;
+        bold.setFontWeight(QFont::Bold);
+        QTextCharFormat red = plain;
+        red.setForeground(QColor(200, 0, 0));
+        red.setFontItalic(true);
+        red.setFontUnderline(true);
+        red.setFontPointSize(16);
+        c.insertText("Příliš žluťoučký kůň ", plain);
+        c.insertText("úpěl", bold);
+        c.insertText(" ďábelské ódy {\\} € \U0001F600", red);
+        QTextBlockFormat centred;
+        centred.setAlignment(Qt::AlignHCenter);
+        c.insertBlock(centred);
+        c.insertText("Střed", plain);
+        c.insertBlock(QTextBlockFormat());
+        QTextListFormat bullets;
+        bullets.setStyle(QTextListFormat::ListDisc);
+        c.createList(bullets);
+        c.insertText("první", plain);
+        c.insertBlock();
+        c.insertText("druhá", plain);
+
+        const QByteArray rtf = RtfText::Write(doc);
+        QVERIFY(rtf.startsWith("{\\rtf1"));
+        for (const char byte : rtf) QVERIFY(static_cast<unsigned char>(byte) < 0x80);  // 7-bit, as RTF asks
+
+        QTextDocument back;
+        RtfText::Read(rtf, back);
+        QCOMPARE(back.toPlainText(), doc.toPlainText());
+        QCOMPARE(back.blockCount(), 4);
+        const QString text = back.toPlainText();
+        const int boldAt = text.indexOf("úpěl");
+        QCOMPARE(FormatAt(back, boldAt).fontWeight(), int(QFont::Bold));
+        QCOMPARE(FormatAt(back, boldAt - 3).fontWeight(), int(QFont::Normal));
+        const QTextCharFormat r = FormatAt(back, text.indexOf("ďábelské"));
+        QCOMPARE(r.foreground().color(), QColor(200, 0, 0));
+        QVERIFY(r.fontItalic());
+        QVERIFY(r.fontUnderline());
+        QCOMPARE(r.fontPointSize(), 16.0);
+        QCOMPARE(FormatAt(back, 0).fontFamilies().toStringList().value(0), QString("DejaVu Sans"));
+        QCOMPARE(FormatAt(back, 0).fontPointSize(), 11.0);
+        QCOMPARE(back.findBlockByNumber(1).blockFormat().alignment() & Qt::AlignHorizontal_Mask, Qt::AlignHCenter);
+        QTextList* list = back.findBlockByNumber(2).textList();
+        QVERIFY(list);
+        QCOMPARE(list->format().style(), QTextListFormat::ListDisc);
+        QCOMPARE(back.findBlockByNumber(3).textList(), list);
+        QVERIFY(!back.findBlockByNumber(1).textList());
+    }
+
+    void readsRtfOfOtherProgramsInCodePage1250() {
+        const QByteArray wordpad =
+            "{\\rtf1\\ansi\\ansicpg1250\\deff0\\nouicompat{\\fonttbl{\\f0\\fnil\\fcharset238 Calibri;}}\r\n"
+            "{\\colortbl ;\\red255\\green0\\blue0;}\r\n"
+            "{\\*\\generator Riched20 10.0.19041}\\viewkind4\\uc1 \r\n"
+            "\\pard\\sa200\\sl276\\slmult1\\f0\\fs22\\lang1029 \\'e8erven\\'fd \\b tu\\'e8n\\'fd\\b0\\par\r\n"
+            "\\cf1 \\u269?ast\\cf0\\line dal\\'9a\\'ed\\par\r\n}\r\n";
+        QTextDocument doc;
+        RtfText::Read(wordpad, doc);
+        QCOMPARE(doc.toPlainText(), QString("červený tučný\nčast\ndalší\n"));
+        QCOMPARE(doc.findBlockByNumber(1).text(), QString("čast\u2028další"));  // \line: a break within the paragraph
+        QCOMPARE(FormatAt(doc, 8).fontWeight(), int(QFont::Bold));
+        QCOMPARE(FormatAt(doc, 0).fontWeight(), int(QFont::Normal));
+        QCOMPARE(FormatAt(doc, 0).fontFamilies().toStringList().value(0), QString("Calibri"));
+        QCOMPARE(FormatAt(doc, 14).foreground().color(), QColor(255, 0, 0));
+        QCOMPARE(FormatAt(doc, 0).fontPointSize(), 11.0);
+    }
+
+    void plainTextIsNotTakenForRtf() {
+        QTextDocument doc;
+        RtfText::Read(QByteArray("Jen text, žádné RTF.\nDruhý řádek"), doc);
+        QCOMPARE(doc.toPlainText(), QString("Jen text, žádné RTF.\nDruhý řádek"));
+        RtfText::Read(QByteArray(), doc);
+        QVERIFY(doc.isEmpty());
+    }
+};
+
+QTEST_MAIN(RtfTextTest)
+#include "RtfTextTest.moc"
