@@ -61,6 +61,10 @@ public:
     // The detail grids (and with `captionsOnly` just their tab captions).
     void RefreshDetails(bool captionsOnly);
     void RefreshStatusBar();
+    // Switches the interface language (0 Czech, 1 Slovak, 2 English): phrases, language
+    // columns, place names of the slots, every caption and list of the window. The caller
+    // stores "jazyk".
+    void ApplyLanguage(int language);
 
     // --- State other windows read.
     int CurrentSlot() const { return currentSlot_; }
@@ -112,7 +116,6 @@ private:
     void ConnectWorkspace(WorkspacePanel* panel);
     void FirstShow();
     void SetCaptions();
-    void ApplyLanguage(int language);
 
     WorkspacePanel* PanelOf(Workspace w) const;
     WorkspacePanel* CurrentPanel() const;

@@ -450,6 +450,24 @@ private slots:
         QCOMPARE(nat.Sex, 2);
     }
 
+    void languageSwitchRenamesEverything() {
+        Run run;
+        QVERIFY(run.Start());
+        TFrmHlavni& w = run.w();
+        w.ApplyLanguage(0);
+        QCOMPARE(w.PagePravy()->tabText(0), QStringLiteral("Tady a teď"));
+        QCOMPARE(run.e().input[slot::Ted].MistoNazev, std::string("Praha"));
+        QCOMPARE(w.Ted()->placeList->CurrentId(), kHome);
+        w.ApplyLanguage(2);
+        QCOMPARE(w.windowTitle(), QString::fromStdString(run.program->store().phrases().Phrase(105, 2)));
+        QCOMPARE(w.PagePravy()->tabText(0), QStringLiteral("Here and now"));
+        QCOMPARE(w.PageLevy()->tabText(1), QStringLiteral("Natal"));
+        QCOMPARE(w.Ted()->comboDomy->itemText(0), QString::fromStdString(run.program->store().phrases().Phrase(906, 2)));
+        QCOMPARE(run.e().input[slot::Ted].MistoNazev, std::string("Prague"));
+        QCOMPARE(w.Ted()->placeList->CurrentId(), kHome);
+        QVERIFY(w.Ted()->labelStat->text().startsWith(QStringLiteral("Czechia, ")));
+    }
+
     void closingStoresGeometryAndTheLastPerson() {
         Run run;
         run.AddPerson("Cyril", QDateTime(QDate(1960, 2, 3), QTime(4, 5)), kHome);
