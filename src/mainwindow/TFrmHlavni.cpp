@@ -55,6 +55,7 @@
 #include "mainwindow/WorkspaceTables.h"
 #include "store/windows/TFrmLc.h"
 #include "store/windows/TFrmMIsta.h"
+#include "store/windows/TFrmOsoby.h"
 #include "store/DataStore.h"
 #include "store/Person.h"
 #include "store/ZoneTable.h"
@@ -180,6 +181,10 @@ TFrmHlavni::TFrmHlavni(DataStore& store, EngineState& engine, QWidget* parent)
     });
     frmMista_ = new TFrmMIsta(store_, zones_.get(), this);
     frmMista_->SetStatesWindow(frmLc_);
+    frmOsoby_ = new TFrmOsoby(store_, zones_.get(), this);
+    frmOsoby_->SetPlacesWindow(frmMista_);
+    frmOsoby_->SetStatesWindow(frmLc_);
+    connect(frmOsoby_, &TFrmOsoby::TablesChanged, this, [this] { ReloadPersons(); });
     connect(frmMista_, &TFrmMIsta::TablesChanged, this, [this] {
         tables_->PlacesChanged();
         ReloadPlaces();
@@ -212,9 +217,10 @@ void TFrmHlavni::BuildTopBar() {
     for (int i = 0; i < 5; ++i) {
         QAction* a = popupNastav_->addAction(QString());
         a->setObjectName(QStringLiteral("PopupNastav%1").arg(i + 1));
-        // Places, states and the orb settings; the other windows are not part of the program yet.
-        a->setEnabled(i >= 2);
+        // The program settings window is not part of the program yet.
+        a->setEnabled(i >= 1);
     }
+    connect(popupNastav_->actions().at(1), &QAction::triggered, this, [this] { OnPersonsWindow(lastChosenPerson_); });
     connect(popupNastav_->actions().at(2), &QAction::triggered, this, [this] { frmMista_->ChoosePlace(0); });
     connect(popupNastav_->actions().at(3), &QAction::triggered, this, [this] { frmLc_->exec(); });
     connect(popupNastav_->actions().at(4), &QAction::triggered, this, &TFrmHlavni::OnOrbis);
@@ -327,7 +333,8 @@ void TFrmHlavni::BuildRightPanel() {
     connect(popupOsoby_->addAction(QString()), &QAction::triggered, this, &TFrmHlavni::OnSavePerson);
     connect(popupOsoby_->addAction(QString()), &QAction::triggered, this, &TFrmHlavni::OnSavePersonAs);
     connect(popupOsoby_->addAction(QString()), &QAction::triggered, this, &TFrmHlavni::OnDeletePerson);
-    popupOsoby_->addAction(QString())->setEnabled(false);  // the persons window is not part of the program yet
+    connect(popupOsoby_->addAction(QString()), &QAction::triggered, this,
+            [this] { OnPersonsWindow(Input(slot::Nat).ID); });
     Nat()->buttOsoby->setMenu(popupOsoby_);
 }
 
@@ -702,6 +709,22 @@ void TFrmHlavni::OnPlacesWindow(WorkspacePanel* panel) {
     panel->placeList->setVisible(true);
     panel->placeList->SetCurrentId(chosen);
     OnPlaceMoved(panel, chosen);
+}
+
+void TFrmHlavni::OnPersonsWindow(int preselected) {
+    frmOsoby_->SetCaller(currentSlot_, compositeShown_ || combinedShown_);
+    const int chosen = frmOsoby_->ChoosePerson(preselected);
+    QDir::setCurrent(programFolder_);
+    if (chosen <= 0) return;
+    lastChosenPerson_ = chosen;
+    // The person chosen becomes the current row of the persons list, and so the natal chart.
+    SearchList* persons = Nat()->personList;
+    persons->RemoveFilter();
+    if (!persons->SetCurrentId(chosen) || currentSlot_ != slot::Nat) return;
+    LoadPersonIntoSlot(slot::Nat);
+    ComputeChart(slot::Nat, true);
+    ShowSlot(Nat(), slot::Nat);
+    Nat()->placeList->SetCurrentId(Input(slot::Nat).MistoID);
 }
 
 void TFrmHlavni::OnPersonMoved(WorkspacePanel* panel, int personId) {

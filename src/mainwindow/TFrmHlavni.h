@@ -33,6 +33,7 @@ class ReportButtons;
 class SlotInputs;
 class TFrmLc;
 class TFrmMIsta;
+class TFrmOsoby;
 class TFrmOrbis;
 class WheelImage;
 class WorkspacePanel;
@@ -104,6 +105,7 @@ public:
     QMenu* PopupNastav() const { return popupNastav_; }
     TFrmOrbis* FrmOrbis() const { return frmOrbis_; }
     TFrmMIsta* FrmMista() const { return frmMista_; }
+    TFrmOsoby* FrmOsoby() const { return frmOsoby_; }
 
 protected:
     void showEvent(QShowEvent* event) override;
@@ -136,6 +138,8 @@ private:
     void OnPersonMoved(WorkspacePanel* panel, int personId);
     // The places window with the slot's place; a place chosen there becomes the slot's.
     void OnPlacesWindow(WorkspacePanel* panel);
+    // The persons window with `preselected`; the person chosen there becomes the natal one.
+    void OnPersonsWindow(int preselected);
     void OnTimeUnknown(WorkspacePanel* panel, bool unknown);
     void OnHouseSystem(WorkspacePanel* panel, int index);
     void OnDrawHouses(WorkspacePanel* panel, bool on);
@@ -210,6 +214,8 @@ private:
     TFrmOrbis* frmOrbis_ = nullptr;
     TFrmLc* frmLc_ = nullptr;
     TFrmMIsta* frmMista_ = nullptr;
+    TFrmOsoby* frmOsoby_ = nullptr;
+    int lastChosenPerson_ = 0;
     QWidget* frmAbout_ = nullptr;
 };
 

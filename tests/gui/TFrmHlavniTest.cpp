@@ -42,6 +42,7 @@
 #include "store/ProgramFolder.h"
 #include "store/SettingsStore.h"
 #include "store/windows/TFrmMIsta.h"
+#include "store/windows/TFrmOsoby.h"
 #include "gui/DialogScript.h"
 #include "mainwindow/TitleEdit.h"
 #include "store/StartupMessages.h"
@@ -448,6 +449,31 @@ private slots:
         QCOMPARE(SlotInputs::DateTimeFromCivil(nat.DatumCas), QDateTime(QDate(2024, 3, 10), QTime(12, 0)));
         QCOMPARE(nat.MistoID, kHome);
         QCOMPARE(nat.Sex, 2);
+    }
+
+    // The persons window opened from the person menu: the person chosen there is the natal one.
+    void personChosenInThePersonsWindowBecomesTheNatalChart() {
+        Run run;
+        const int first = run.AddPerson("Adam", QDateTime(QDate(1970, 1, 1), QTime(10, 0)), kHome);
+        const int second = run.AddPerson("Bara", QDateTime(QDate(1971, 1, 1), QTime(10, 0)), kHome);
+        QVERIFY(run.Start());
+        TFrmHlavni& w = run.w();
+        w.PagePravy()->setCurrentIndex(1);
+        QCOMPARE(run.e().input[slot::Nat].ID, first);
+        int preselected = 0;
+        QTimer::singleShot(0, [&w, &preselected, second] {
+            TFrmOsoby* persons = w.FrmOsoby();
+            preselected = persons->CurrentPersonId();
+            QListView* grid = persons->GridOsoba();
+            auto* model = static_cast<NameListModel*>(grid->model());
+            grid->setCurrentIndex(model->index(model->RowOfId(second), 0));
+            persons->ButtonUse()->click();
+        });
+        w.PopupOsoby()->actions().at(3)->trigger();
+        QCOMPARE(preselected, first);
+        QCOMPARE(run.e().input[slot::Nat].ID, second);
+        QCOMPARE(w.Nat()->personList->CurrentId(), second);
+        QCOMPARE(QString::fromStdString(run.e().input[slot::Nat].Jmeno), QStringLiteral("Bara"));
     }
 
     void languageSwitchRenamesEverything() {
