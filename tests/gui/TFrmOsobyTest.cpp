@@ -184,6 +184,21 @@ private slots:
         QCOMPARE(stored->zona, 2.0);
     }
 
+    // The program is delivered without persons: what is typed into the empty window is the
+    // first person.
+    void theFirstPersonOfAnEmptyTable() {
+        fx_->personal().Exec("DELETE FROM Event; DELETE FROM Osoby;");
+        Open(0);
+        QCOMPARE(w_->CurrentPersonId(), 0);
+        QTest::keyClicks(w_->DBEdit1(), "Eva");
+        SelectIn(w_->ListBoxMista(), kPraha);
+        w_->ButtonUloz()->click();
+        QVERIFY(fx_->dialogs.shown.isEmpty());
+        QCOMPARE(fx_->Count("SELECT COUNT(*) FROM Osoby WHERE ID > ?", 0), 1);
+        QVERIFY(w_->CurrentPersonId() > 0);
+        QCOMPARE(store_->Find(w_->CurrentPersonId())->jmeno, std::string("Eva"));
+    }
+
     void movingToAnotherPersonSavesOrStays() {
         Open(adam_);
         QTest::keyClicks(w_->EditTel(), "123");

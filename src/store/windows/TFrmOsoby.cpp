@@ -678,9 +678,10 @@ bool TFrmOsoby::SavePerson() {
         return false;
     }
     Person p;
-    if (!insertingPerson_) {
-        if (const auto stored = persons_.Find(shownPerson_)) p = *stored;
-    }
+    const auto stored = insertingPerson_ ? std::nullopt : persons_.Find(shownPerson_);
+    // With no person shown (an empty table) the data typed make a new person.
+    const bool insert = !stored;
+    if (stored) p = *stored;
     p.jmeno = name.toStdString();
     p.sex = std::max(0, sexGroup_->checkedId());
     p.necas = checkNeznami_->isChecked();
@@ -700,12 +701,12 @@ bool TFrmOsoby::SavePerson() {
     p.adresa = memoAdresa_->toPlainText().toStdString();
     // A note is written again only when it was edited, so that a stored note keeps what
     // this editor does not show.
-    if (note_->Modified() || insertingPerson_) {
+    if (note_->Modified() || insert) {
         const QByteArray rtf = note_->Editor()->document()->isEmpty() ? QByteArray() : note_->Rtf();
         p.poznRtf.assign(rtf.begin(), rtf.end());
     }
     int id = shownPerson_;
-    if (insertingPerson_) id = static_cast<int>(persons_.Insert(p));
+    if (insert) id = static_cast<int>(persons_.Insert(p));
     else persons_.Update(p);
     insertingPerson_ = false;
     personPending_ = false;
