@@ -21,12 +21,30 @@
 #include "store/Person.h"
 #include "store/PersonStore.h"
 #include "store/PlaceStore.h"
+#include "store/windows/MapTileSource.h"
 #include "store/windows/MapView.h"
 #include "store/windows/TFrmMIsta.h"
 #include "store/windows/TFrmNewMisto.h"
 
 using namespace orvelan;
 using orvelan::testing::WindowFixture;
+
+// An online tile provider that cannot be reached, as without a network: it answers a probe
+// with Unreachable() from the event loop, as a network reply would.
+class UnreachableTiles : public MapTileSource {
+public:
+    QImage Tile(int, int, int) override {
+        ++asked;
+        return QImage();
+    }
+    QString Attribution() const override { return QStringLiteral("tiles"); }
+    void Probe() override {
+        ++probes;
+        QTimer::singleShot(0, this, [this] { emit Unreachable(); });
+    }
+    int asked = 0;
+    int probes = 0;
+};
 
 class TFrmMIstaTest : public QObject {
     Q_OBJECT
@@ -346,6 +364,51 @@ private slots:
         const auto overwritten = PlaceStore(fx_->personal()).Find(5885);
         QCOMPARE(overwritten->nazevCZ, std::string("Praha"));
         QCOMPARE(overwritten->nazevEN, std::string("Prague"));
+    }
+
+    // The network notice belongs to the online map only, once per showing.
+    void onlineProviderWarnsWithoutANetwork() {
+        UnreachableTiles tiles;
+        w_ = std::make_unique<TFrmMIsta>(*fx_->store, fx_->zones.get());
+        w_->SetOnlineTiles(&tiles);
+        w_->SetReference(479);
+        w_->show();
+        QVERIFY(QTest::qWaitForWindowExposed(w_.get()));
+        QCoreApplication::processEvents();
+        QVERIFY(w_->RadioProvider(TFrmMIsta::kOffline)->isChecked());
+        QCOMPARE(tiles.probes, 0);
+        QVERIFY(fx_->dialogs.shown.isEmpty());
+        QVERIFY(!w_->Map()->TileSource());
+
+        w_->Map()->SetZoom(9);
+        w_->RadioProvider(TFrmMIsta::kOpenStreetMap)->click();
+        QCoreApplication::processEvents();
+        QCOMPARE(w_->Map()->TileSource(), &tiles);
+        QCOMPARE(w_->Map()->Zoom(), 9);
+        QCOMPARE(w_->Map()->MarkerSirka(), 50.08804);
+        QCOMPARE(fx_->dialogs.shown, QStringList{Phrase(1535)});
+        emit tiles.Unreachable();
+        QCOMPARE(fx_->dialogs.shown.size(), 1);
+        // Without tiles the outlines are drawn.
+        const QImage drawn = w_->Map()->grab().toImage();
+        QVERIFY(tiles.asked > 0);
+        QVERIFY(!drawn.isNull());
+
+        w_->RadioProvider(TFrmMIsta::kOffline)->click();
+        QVERIFY(!w_->Map()->TileSource());
+        w_->RadioProvider(TFrmMIsta::kOpenStreetMap)->click();
+        w_->ButtonZavri()->click();
+        QCOMPARE(fx_->store->settings().GetString("Mapa", ""), std::string("1"));
+        QCOMPARE(fx_->store->settings().GetString("GmapZooom", ""), std::string("9"));
+
+        // The next showing opens on the online map and warns again.
+        w_->show();
+        QCoreApplication::processEvents();
+        QVERIFY(w_->RadioProvider(TFrmMIsta::kOpenStreetMap)->isChecked());
+        QCOMPARE(w_->Map()->Zoom(), 9);
+        QCOMPARE(fx_->dialogs.shown.size(), 2);
+        QCOMPARE(fx_->dialogs.shown.last(), Phrase(1535));
+        w_.reset();
     }
 
     void mapClickAtSeaOrWithoutAStateAsks() {

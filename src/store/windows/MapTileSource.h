@@ -18,9 +18,14 @@ public:
     virtual QImage Tile(int z, int x, int y) = 0;
     // The credit the provider requires on the map.
     virtual QString Attribution() const = 0;
+    // Checks in the background that the provider can be reached; Unreachable() follows when
+    // it cannot.
+    virtual void Probe() = 0;
 
 signals:
     void TileArrived();
+    // The provider could not be reached (no network, name not resolved, refused, timed out).
+    void Unreachable();
 };
 
 }  // namespace orvelan

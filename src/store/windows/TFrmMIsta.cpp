@@ -34,6 +34,7 @@
 #include "store/windows/MapTowns.h"
 #include "store/windows/MapView.h"
 #include "store/windows/NameOrder.h"
+#include "store/windows/OsmTiles.h"
 #include "store/windows/PlaceRecords.h"
 #include "store/windows/StateRecords.h"
 #include "store/windows/TFrmLc.h"
@@ -99,6 +100,7 @@ TFrmMIsta::TFrmMIsta(DataStore& store, ZoneTable* zones, QWidget* parent)
     connect(markerTimer_, &QTimer::timeout, this, &TFrmMIsta::FollowMarker);
 
     newMisto_ = new TFrmNewMisto(this);
+    SetOnlineTiles(new OsmTiles(this));
 
     connect(editNazev_, &QLineEdit::textEdited, this, &TFrmMIsta::BeginEdit);
     connect(editSirka_, &QLineEdit::textEdited, this, &TFrmMIsta::BeginEdit);
@@ -267,8 +269,17 @@ void TFrmMIsta::SetCaptions() {
 }
 
 void TFrmMIsta::SetOnlineTiles(MapTileSource* tiles) {
+    if (onlineTiles_) disconnect(onlineTiles_, &MapTileSource::Unreachable, this, &TFrmMIsta::OnUnreachable);
     onlineTiles_ = tiles;
+    if (onlineTiles_) connect(onlineTiles_, &MapTileSource::Unreachable, this, &TFrmMIsta::OnUnreachable);
     radioProvider_[kOpenStreetMap]->setEnabled(tiles != nullptr);
+}
+
+void TFrmMIsta::OnUnreachable() {
+    // The notice belongs to the online map only; the offline map needs no network.
+    if (provider_ != kOpenStreetMap || !isVisible() || networkWarned_) return;
+    networkWarned_ = true;
+    Tell(Phrase(1535));
 }
 
 int TFrmMIsta::ChoosePlace(int preselected) {
@@ -334,6 +345,8 @@ void TFrmMIsta::showEvent(QShowEvent* event) {
     map_->SetTileSource(provider_ == kOpenStreetMap ? onlineTiles_ : nullptr);
     map_->SetAttribution(Phrase(provider_ == kOpenStreetMap ? 1826 : 1827));
     map_->ClearMarker();
+    networkWarned_ = false;
+    if (provider_ == kOpenStreetMap) onlineTiles_->Probe();
     shownPlace_ = CurrentPlaceId();
     ShowPlace(shownPlace_);
     markerTimer_->stop();
@@ -673,6 +686,7 @@ void TFrmMIsta::OnProvider(int provider) {
     map_->SetAttribution(Phrase(provider_ == kOpenStreetMap ? 1826 : 1827));
     map_->SetZoom(zoom);
     if (map_->HasMarker()) map_->ShowMarker(map_->MarkerSirka(), map_->MarkerDelka());
+    if (provider_ == kOpenStreetMap) onlineTiles_->Probe();
 }
 
 void TFrmMIsta::UseAndClose() {

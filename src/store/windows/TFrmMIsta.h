@@ -71,9 +71,10 @@ public:
 
     // The states window ButtonStat opens (the program's own one); one of its own otherwise.
     void SetStatesWindow(TFrmLc* lc) { lc_ = lc; }
-    // The tiles of the online provider (the program's own fetcher); without one the online
-    // choice is not offered.
+    // The tiles of the online provider; OpenStreetMap's tile server unless another source is
+    // set (tests set one that needs no network).
     void SetOnlineTiles(MapTileSource* tiles);
+    int Provider() const { return provider_; }
 
     int CurrentPlaceId() const;
     int SelectedStateId() const;
@@ -135,6 +136,7 @@ private:
     void OnMapClicked(double sirka, double delka);
     void StartNewPlaceAt(double sirka, double delka);
     void OnProvider(int provider);
+    void OnUnreachable();
     void UseAndClose();
     void CloseKeepingEdits();
     void StoreWindowSettings();
@@ -166,6 +168,7 @@ private:
     bool syncing_ = false;
     bool changed_ = false;
     bool ringsLoaded_ = false;
+    bool networkWarned_ = false;
     int provider_ = kOffline;
     LokMisto lok_;
 
