@@ -95,6 +95,11 @@ struct Run {
             .Run();
         return static_cast<int>(db.LastInsertRowId());
     }
+    // Removes the shipped example persons, for tests that count the persons they add.
+    void ClearPersons() {
+        Database db(folder.File("personal").string());
+        db.Prepare("DELETE FROM Osoby").Run();
+    }
     int AddPerson(const char* name, const QDateTime& born, int place, bool timeUnknown = false) {
         Database db(folder.File("personal").string());
         Person p;
@@ -176,6 +181,12 @@ private slots:
         w.PagePravy()->setCurrentIndex(1);
         QCOMPARE(w.PageLevy()->currentIndex(), 1);
         QCOMPARE(w.CurrentSlot(), 2);
+        // The natal workspace shows the first stored person: the shipped example chart.
+        const Clovek& natal = run.e().input[slot::Nat];
+        QVERIFY(natal.ID > 0);
+        QCOMPARE(natal.Jmeno, std::string("Marilyn Monroe"));
+        QCOMPARE(natal.Zona, -8.0);  // Pacific Standard Time in 1926 (IANA America/Los_Angeles)
+        QVERIFY(IsSet(run.e().chart[slot::Nat].pl[obj::Sun].delka));
         // The backups of the five files were made.
         for (const char* base : DatabaseFiles::kBaseNames) QVERIFY(std::filesystem::exists(run.folder.Backup(base)));
     }
@@ -385,6 +396,7 @@ private slots:
     // Deleting a person takes the person's events along; the only person left is kept.
     void deletingPersonsWithTheirEvents() {
         Run run;
+        run.ClearPersons();
         const int first = run.AddPerson("Adam", QDateTime(QDate(1970, 1, 1), QTime(10, 0)), kHome);
         const int second = run.AddPerson("Bara", QDateTime(QDate(1971, 1, 1), QTime(10, 0)), kHome);
         {
@@ -423,6 +435,7 @@ private slots:
     // The here-and-now chart saved as a person; a name already stored is asked about first.
     void savingTheHereAndNowChartAsAPerson() {
         Run run;
+        run.ClearPersons();
         run.AddPerson("Okamzik", QDateTime(QDate(1970, 1, 1), QTime(10, 0)), kHome);
         QVERIFY(run.Start());
         TFrmHlavni& w = run.w();
