@@ -895,7 +895,7 @@ void TFrmHlavni::OnExportJpg() {
     if (!chosen) return;
     const QString file = dialog.selectedFiles().first();
     if (!wheel_->SaveJpeg(file)) {
-        Tell(QDir::toNativeSeparators(file));
+        Tell(Phrase(1900) + QStringLiteral(":\n") + QDir::toNativeSeparators(file));
         return;
     }
     StoreSetting("LastPDF", QFileInfo(file).absolutePath().toStdString());

@@ -364,6 +364,22 @@ private slots:
         QCOMPARE(saved.size(), w.WheelBitmap().size());
         QCOMPARE(QString::fromStdString(run.program->store().settings().GetString("LastPDF", "")), target);
         QCOMPARE(QDir::currentPath(), run.program->folder());
+
+        // A file that cannot be written (even root cannot create files in /proc) is a file
+        // error naming the file, and the last export folder stays as it was.
+        orvelan::testing::DialogScript script;
+        QTimer::singleShot(0, [] {
+            for (QWidget* top : QApplication::topLevelWidgets())
+                if (auto* dialog = qobject_cast<QFileDialog*>(top); dialog && dialog->isVisible()) {
+                    dialog->selectFile(QStringLiteral("/proc/wheel"));
+                    QMetaObject::invokeMethod(dialog, "accept");
+                }
+        });
+        w.Button("Button7")->click();
+        QCOMPARE(script.shown.size(), 1);
+        QVERIFY(script.shown.front().startsWith(Phrase(1900)));
+        QVERIFY(script.shown.front().contains(QStringLiteral("/proc/wheel.jpg")));
+        QCOMPARE(QString::fromStdString(run.program->store().settings().GetString("LastPDF", "")), target);
     }
 
     // A place chosen in the places window becomes the here-and-now place and the new home;
