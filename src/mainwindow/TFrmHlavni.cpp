@@ -889,7 +889,7 @@ void TFrmHlavni::OnExportJpg() {
     dialog.setAcceptMode(QFileDialog::AcceptSave);
     dialog.setDefaultSuffix(QStringLiteral("jpg"));
     dialog.setNameFilter(QStringLiteral("JPG (*.jpg *.JPG)"));
-    if (!last.isEmpty() && QFileInfo(last).isDir()) dialog.setDirectory(last);
+    dialog.setDirectory(!last.isEmpty() && QFileInfo(last).isDir() ? last : QDir::homePath());
     const bool chosen = dialog.exec() == QDialog::Accepted && !dialog.selectedFiles().isEmpty();
     QDir::setCurrent(programFolder_);
     if (!chosen) return;

@@ -365,20 +365,21 @@ private slots:
         QCOMPARE(QString::fromStdString(run.program->store().settings().GetString("LastPDF", "")), target);
         QCOMPARE(QDir::currentPath(), run.program->folder());
 
-        // A file that cannot be written (even root cannot create files in /proc) is a file
-        // error naming the file, and the last export folder stays as it was.
+        // A file that cannot be written (its folder is gone) is a file error naming the file,
+        // and the last export folder stays as it was.
         orvelan::testing::DialogScript script;
-        QTimer::singleShot(0, [] {
+        const QString lost = target + "/gone/wheel";
+        QTimer::singleShot(0, [lost] {
             for (QWidget* top : QApplication::topLevelWidgets())
                 if (auto* dialog = qobject_cast<QFileDialog*>(top); dialog && dialog->isVisible()) {
-                    dialog->selectFile(QStringLiteral("/proc/wheel"));
+                    dialog->selectFile(lost);
                     QMetaObject::invokeMethod(dialog, "accept");
                 }
         });
         w.Button("Button7")->click();
         QCOMPARE(script.shown.size(), 1);
         QVERIFY(script.shown.front().startsWith(Phrase(1900)));
-        QVERIFY(script.shown.front().contains(QStringLiteral("/proc/wheel.jpg")));
+        QVERIFY(script.shown.front().contains(lost + ".jpg"));
         QCOMPARE(QString::fromStdString(run.program->store().settings().GetString("LastPDF", "")), target);
     }
 
