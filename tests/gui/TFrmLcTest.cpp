@@ -334,6 +334,25 @@ private slots:
         QVERIFY(n.Step());
         QCOMPARE(QString::fromStdString(n.ColumnText(0)), QString("Atlantis"));
         QCOMPARE(QString::fromStdString(n.ColumnText(1)), QString("Atlantida"));
+
+        // A shipped zone beyond the entry range (Kiritimati, +14:00 since 1995) stays
+        // saveable with its other fields; typing it anew into another state is refused.
+        const int kiritimati = fx_->StateOfZone("Pacific/Kiritimati");
+        Open(kiritimati, 2024);
+        QCOMPARE(w_->EditZona()->Value(), 14.0);
+        const int shown = fx_->dialogs.shown.size();
+        w_->EditNazev()->setText("Kiritimati");
+        w_->ButtonUloz()->click();
+        QCOMPARE(fx_->dialogs.shown.size(), shown);
+        Statement k = fx_->personal().Prepare("SELECT StatCZ, Zona FROM Stat WHERE ID = ?");
+        k.Bind(1, kiritimati);
+        QVERIFY(k.Step());
+        QCOMPARE(QString::fromStdString(k.ColumnText(0)), QString("Kiritimati"));
+        QCOMPARE(k.ColumnDouble(1), 14.0);
+        QCOMPARE(fx_->zones->ZoneOffset(kiritimati, Civil(2024, 7, 1)), 14.0);
+        w_->CheckEU()->setChecked(true);
+        w_->ButtonUloz()->click();
+        QCOMPARE(LastShown(), Phrase(1353));
     }
 
     void deletingAStateHasItsGuards() {

@@ -416,6 +416,14 @@ private slots:
         ClickMap(45.0, -30.0);  // the open Atlantic
         QCOMPARE(fx_->dialogs.shown, QStringList{Phrase(1349)});
 
+        // A country without a town of the atlas (South Georgia, one state): the state is
+        // known, the town is not.
+        fx_->dialogs.Answer(TFrmDotaz::kNo);
+        ClickMap(-54.45, -36.6);
+        QCOMPARE(LastShown(), Phrase(1340) + " - " + Phrase(1531));
+        QCOMPARE(w_->Found().StatKod, QStringLiteral("GS"));
+        QCOMPARE(w_->Found().StatID, fx_->StateOfZone("Atlantic/South_Georgia"));
+
         // Without a state for the country the user may enter the place by hand.
         fx_->personal().Prepare("DELETE FROM Stat WHERE Kod = ?").Bind(1, "IS").Run();
         fx_->dialogs.Answer(TFrmDotaz::kNo);

@@ -227,13 +227,25 @@ private slots:
         QCOMPARE(fx_->Count("SELECT COUNT(*) FROM Event WHERE Osoba = ?", adam_), 0);
         QCOMPARE(fx_->Count("SELECT COUNT(*) FROM Event WHERE Osoba = ?", bozena_), 1);
         QVERIFY(w_->CurrentPersonId() > 0);
-        // The last person of the list as filtered cannot be deleted.
+        // The only person of a filtered list is not the last person of the table: it can be
+        // deleted, and the list then shows every person again.
         w_->SearchStat()->setText("Cyril");
         QTest::keyClick(w_->SearchStat(), Qt::Key_Return);
         QCOMPARE(w_->GridOsoba()->model()->rowCount(), 1);
+        fx_->dialogs.Answer(TFrmDotaz::kYes);
+        w_->ButtonSmaz()->click();
+        QCOMPARE(LastShown(), Phrase(1251));
+        QVERIFY(!store_->Find(cyril_));
+        const int left = static_cast<int>(store_->Persons().size());
+        QCOMPARE(w_->GridOsoba()->model()->rowCount(), left);
+        // The last person of the table cannot be deleted.
+        for (const Person& p : store_->Persons())
+            if (p.id != w_->CurrentPersonId()) store_->Remove(p.id);
+        const int last = w_->CurrentPersonId();
+        fx_->dialogs.Answer(TFrmDotaz::kYes);
         w_->ButtonSmaz()->click();
         QCOMPARE(LastShown(), Phrase(1209));
-        QVERIFY(store_->Find(cyril_));
+        QVERIFY(store_->Find(last));
     }
 
     void savingAnEventChecksItsTitlePlaceAndDate() {

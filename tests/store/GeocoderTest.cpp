@@ -162,6 +162,26 @@ TEST_F(GeocoderTest, PlaceAtAPointAndItsOffset) {
     for (const char* kod : {"CZ", "SK", "AT", "XK", "US", "AU", "RU", "CX", "CC"})
         EXPECT_EQ(countries.count(kod), 1u) << kod;
     EXPECT_GT(countries.size(), 230u);
+    // Every outline carries a code the states use (CLDR also maps the numeric ids of the
+    // Congo and East Timor to their withdrawn codes ZR and TP); Heard Island alone is
+    // uninhabited and has no time zone of its own.
+    std::set<std::string> stateCodes;
+    Statement codes = personal.Prepare("SELECT DISTINCT Kod FROM Stat");
+    while (codes.Step()) stateCodes.insert(codes.ColumnText(0));
+    for (const std::string& kod : countries) {
+        if (kod == "HM") continue;
+        EXPECT_EQ(stateCodes.count(kod), 1u) << kod;
+    }
+    // Far from any town, inland: the nearest town of the country the point lies in.
+    const struct {
+        double sirka, delka;
+        const char* kod;
+    } inland[] = {{-1.0, 22.0, "CD"}, {-8.8, 126.0, "TL"}, {-20.0, 135.0, "AU"}};
+    for (const auto& c : inland) {
+        const auto hit = geocoder.At(c.sirka, c.delka);
+        ASSERT_TRUE(hit.has_value()) << c.kod;
+        EXPECT_EQ(hit->place.kod, c.kod);
+    }
 
     // Open sea in the middle of the North Atlantic, and points off the globe.
     EXPECT_FALSE(geocoder.At(45.0, -30.0).has_value());

@@ -178,7 +178,12 @@ def outlines(npm):
         topo = json.load(f)
     with open(os.path.join(npm, "cldr-core/supplemental/codeMappings.json"), encoding="utf-8") as f:
         mappings = json.load(f)["supplemental"]["codeMappings"]
-    numeric = {v["_numeric"]: k for k, v in mappings.items() if "_numeric" in v and len(k) == 2}
+    with open(os.path.join(npm, "cldr-core/supplemental/aliases.json"), encoding="utf-8") as f:
+        withdrawn = json.load(f)["supplemental"]["metadata"]["alias"]["territoryAlias"]
+    # A numeric id can carry a withdrawn code beside the current one (180: ZR and CD, 626:
+    # TP and TL); the outlines take the current code, which the gazetteer and states use.
+    numeric = {v["_numeric"]: k for k, v in mappings.items()
+               if "_numeric" in v and len(k) == 2 and k not in withdrawn}
     sx, sy = topo["transform"]["scale"]
     tx, ty = topo["transform"]["translate"]
     arcs = []

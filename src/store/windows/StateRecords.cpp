@@ -96,6 +96,14 @@ std::optional<TimeChange> StateRecords::Change(int stat, int rok) const {
     return c;
 }
 
+std::vector<int> StateRecords::WithCode(const std::string& kod) const {
+    Statement s = db_.Prepare("SELECT ID FROM Stat WHERE Upper(Kod) = Upper(?) ORDER BY ID");
+    s.Bind(1, kod);
+    std::vector<int> ids;
+    while (s.Step()) ids.push_back(s.ColumnInt(0));
+    return ids;
+}
+
 std::vector<std::pair<int, double>> StateRecords::EuGroup() const {
     Statement s = db_.Prepare("SELECT ID, Zona FROM Stat WHERE Skupina = 1 ORDER BY ID");
     std::vector<std::pair<int, double>> rows;

@@ -46,6 +46,8 @@ public:
 
     // The state's row of the year, read as ZoneTable reads it; none without a readable row.
     std::optional<TimeChange> Change(int stat, int rok) const;
+    // IDs of the states with this country code (letter case aside), lowest first.
+    std::vector<int> WithCode(const std::string& kod) const;
     // IDs and standard zones of the states that follow the EU rule.
     std::vector<std::pair<int, double>> EuGroup() const;
 

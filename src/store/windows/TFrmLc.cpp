@@ -584,7 +584,11 @@ void TFrmLc::SaveState() {
     }
     const double zona = editZona_->Value();
     const bool eu = checkEU_->isChecked();
-    if (!ZoneChanges::StateOffsetAllowed(zona, eu)) {
+    // A stored zone the entry range does not cover (Kiritimati's +14:00) is kept when the
+    // state's other fields are edited; the range applies to a zone typed in.
+    const auto stored = inserting_ ? std::nullopt : records_->Find(CurrentStateId());
+    const bool keptZone = stored && stored->zona == zona && stored->skupina == (eu ? 1 : 0);
+    if (!keptZone && !ZoneChanges::StateOffsetAllowed(zona, eu)) {
         Tell(Phrase(1353));
         editZona_->Hours()->setFocus(Qt::OtherFocusReason);
         return;

@@ -173,6 +173,7 @@ void TFrmMIsta::BuildLayout() {
     editor->addWidget(labelStat_, 3, 0);
     editor->addWidget(searchStat_, 3, 1, 1, 2);
     editor->addWidget(gridStat_, 4, 0, 1, 3);
+    gridStat_->setMinimumHeight(gridStat_->fontMetrics().height() * 7);
     editor->setColumnStretch(1, 1);
     auto* buttons = new QGridLayout;
     buttons->addWidget(buttonNovy_, 0, 0);
@@ -616,8 +617,14 @@ void TFrmMIsta::OnMapClicked(double sirka, double delka) {
     }
     lok_.StatID = 0;
     lok_.StatNazev.clear();
-    // The state of the town's time zone, else the only state of its country.
-    const auto stat = town ? geocoder_.StateOf(town->kod, town->tz) : std::nullopt;
+    // The state of the town's time zone, else the only state of its country; without a
+    // town, the only state of the country the point lies in.
+    std::optional<int> stat;
+    if (town) {
+        stat = geocoder_.StateOf(town->kod, town->tz);
+    } else if (const auto ids = stateRecords_->WithCode(lok_.StatKod.toStdString()); ids.size() == 1) {
+        stat = ids.front();
+    }
     if (stat) {
         if (const auto state = stateRecords_->Find(*stat)) {
             lok_.StatID = state->id;

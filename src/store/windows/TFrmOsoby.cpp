@@ -766,7 +766,8 @@ void TFrmOsoby::NewPerson() {
 }
 
 void TFrmOsoby::DeletePerson() {
-    if (personList_->RowCount() == 1) {
+    // The last person of the table stays (a filtered list showing one of many does not count).
+    if (persons_.Persons().size() <= 1) {
         Tell(Phrase(1209));
         return;
     }
@@ -782,6 +783,7 @@ void TFrmOsoby::DeletePerson() {
     changed_ = true;
     loading_ = true;
     personList_->Refresh();
+    if (personList_->RowCount() == 0) personList_->RemoveFilter();
     const int rows = personList_->RowCount();
     if (rows > 0) gridOsoba_->setCurrentIndex(gridOsoba_->model()->index(std::min(row, rows - 1), 0));
     loading_ = false;
