@@ -7,12 +7,13 @@
 
 namespace orvelan {
 
-DateTimeFormat WheelHeader::LocaleFormat() {
+DateTimeFormat WheelHeader::LocaleFormat(const QLocale& locale) {
     DateTimeFormat f;
-    const QLocale locale = QLocale::system();
     // Month and weekday names are not among the engine's pattern letters: months as numbers,
-    // weekdays left out; the chart's moment is given to the minute.
+    // weekdays left out; the chart's moment is given to the minute. Charts span centuries, so
+    // a short format's two-digit year becomes a full one.
     QString date = locale.dateFormat(QLocale::ShortFormat);
+    date.replace(QRegularExpression(QStringLiteral("(?<!y)y{1,2}(?!y)")), QStringLiteral("yyyy"));
     date.replace(QRegularExpression(QStringLiteral("M{3,}")), QStringLiteral("MM"));
     date.remove(QRegularExpression(QStringLiteral("d{3,}[,.]?\\s*")));
     QString time = locale.timeFormat(QLocale::ShortFormat);

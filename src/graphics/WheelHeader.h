@@ -2,6 +2,7 @@
 // with its coordinates, house system and, with the sidereal zodiac, the sidereal note.
 #pragma once
 
+#include <QLocale>
 #include <QStringList>
 
 #include "engine/Format.h"
@@ -15,7 +16,7 @@ public:
     // do not apply are empty.
     static QStringList Lines(const ChartWheel::Request& request, int slot);
     // The short date and time patterns of the user's locale, in the engine's pattern letters.
-    static DateTimeFormat LocaleFormat();
+    static DateTimeFormat LocaleFormat(const QLocale& locale = QLocale::system());
 };
 
 }  // namespace orvelan

@@ -19,6 +19,7 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QScrollArea>
+#include <QStyle>
 #include <QSplitter>
 #include <QSignalBlocker>
 #include <QStatusBar>
@@ -907,7 +908,19 @@ int TFrmHlavni::PanelWidth(const QWidget* panel) const {
     return sizes.at(splitter_->indexOf(const_cast<QWidget*>(panel)));
 }
 
+// The narrowest a shown side panel may be: what its inputs need to show their texts whole
+// (a stored width from another font or screen would otherwise cut them off).
+int TFrmHlavni::ContentWidth(const QWidget* panel) const {
+    if (panel == panelLevy_) return panelLevy_->minimumSizeHint().width();
+    int inputs = 0;
+    for (const WorkspacePanel* p : panels_) inputs = std::max(inputs, p->sizeHint().width());
+    const int frames = 4 * style()->pixelMetric(QStyle::PM_DefaultFrameWidth) + 2;
+    return inputs + style()->pixelMetric(QStyle::PM_ScrollBarExtent) + frames;
+}
+
 void TFrmHlavni::SetPanelWidths(int left, int right) {
+    if (left > 0) left = std::max(left, ContentWidth(panelLevy_));
+    if (right > 0) right = std::max(right, ContentWidth(panelPravy_));
     const int total = std::max(splitter_->width(), width());
     const int centre = std::max(1, total - left - right - 2 * splitter_->handleWidth());
     splitter_->setSizes({left, centre, right});

@@ -163,6 +163,7 @@ private:
     void OnWheelResized();
 
     void SetPanelWidths(int left, int right);
+    int ContentWidth(const QWidget* panel) const;
     void ReloadPersons();
     void ReloadPlaces();
     void StoreSetting(const std::string& key, const std::string& value);

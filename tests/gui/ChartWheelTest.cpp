@@ -467,6 +467,21 @@ private slots:
         QCOMPARE(WheelHeader::Lines(r, slot::Composite), QStringList{"Kompozit"});
     }
 
+    // The header's moment follows the locale's order of day, month and year, always with the
+    // full year (the short formats of Czech and US English have two-digit years).
+    void headerDateKeepsTheFullYear() {
+        const struct {
+            const char* locale;
+            const char* text;
+        } cases[] = {{"cs_CZ", "01.06.1926 9:30"}, {"sk_SK", "1. 6. 1926 9:30"}, {"en_US", "6/1/1926 9:30"},
+                     {"de_DE", "01.06.1926 09:30"}};
+        const double civil = EncodeCivil(1926, 6, 1, 9, 30);
+        for (const auto& c : cases) {
+            const QString text = QString::fromStdString(FormatDateTime(civil, WheelHeader::LocaleFormat(QLocale(c.locale))));
+            QVERIFY2(text.startsWith(QString::fromUtf8(c.text)), qPrintable(QString(c.locale) + ": " + text));
+        }
+    }
+
     void headerIsDrawnInItsColour() {
         Fixture f;
         f.engine->input[slot::Nat].Jmeno = "Jana Nováková";

@@ -536,6 +536,10 @@ private slots:
         QTest::qWait(0);
         w.Button("Button10")->click();  // the left panel collapsed: its stored width stays
         QCOMPARE(w.PanelWidth(w.PanelLevy()), 0);
+        // A shown panel is at least its stored width and wide enough for its inputs.
+        const int right = w.PanelWidth(w.PanelPravy());
+        QVERIFY(right >= 185);
+        QVERIFY(right >= w.Nat()->sizeHint().width());
         run.Close();
 
         Database db(run.folder.File("personal").string());
@@ -545,7 +549,7 @@ private slots:
         QCOMPARE(settings.GetInt("LastPerson", 0), second);
         QVERIFY(!settings.Has("LastPartner"));
         QVERIFY(!settings.Has("PanelLevy"));
-        QCOMPARE(settings.GetInt("PanelPravy", 0), 185);
+        QCOMPARE(settings.GetInt("PanelPravy", 0), right);
         QCOMPARE(settings.GetString("EnableAsp", ""), std::string("11111111111111111111"));
 
         // The next start comes back at that size with that person.
