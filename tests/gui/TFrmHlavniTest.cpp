@@ -319,6 +319,46 @@ private slots:
         QVERIFY(w.Nat()->checkDomy->isEnabled());
     }
 
+    // The three drawing boxes of a workspace: each is stored for its slot at once; the
+    // cusp-aspect box needs the houses, clearing the aspect lines clears it, ticking it ticks
+    // the aspect lines.
+    void drawingSwitchesAreStoredAndKeepEachOtherConsistent() {
+        Run run;
+        QVERIFY(run.Start());
+        TFrmHlavni& w = run.w();
+        WorkspacePanel* ted = w.Ted();
+        const SettingsStore& settings = run.program->store().settings();
+        QVERIFY(ted->checkDomy->isChecked() && ted->checkAspekty->isChecked() && ted->checkAspektyDomu->isChecked());
+        QVERIFY(w.Wheel().Placement(slot::Ted).entries[obj::FirstCusp].placed);
+
+        ted->checkDomy->click();
+        QCOMPARE(settings.GetString("UkazDomy0", ""), std::string("0"));
+        QVERIFY(!ted->checkAspektyDomu->isEnabled());
+        QVERIFY(!w.Wheel().Placement(slot::Ted).entries[obj::FirstCusp].placed);
+        for (int o : Rows(w.DetailModel(0))) QVERIFY(o < obj::FirstCusp);
+        ted->checkDomy->click();
+        QCOMPARE(settings.GetString("UkazDomy0", ""), std::string("1"));
+        QVERIFY(ted->checkAspektyDomu->isEnabled());
+        QVERIFY(w.Wheel().Placement(slot::Ted).entries[obj::FirstCusp].placed);
+
+        ted->checkAspekty->click();
+        QVERIFY(!ted->checkAspektyDomu->isChecked());
+        QCOMPARE(settings.GetString("KreslitAspekty0", ""), std::string("0"));
+        QCOMPARE(settings.GetString("AspektDum0", ""), std::string("0"));
+        ted->checkAspektyDomu->click();
+        QVERIFY(ted->checkAspekty->isChecked());
+        QCOMPARE(settings.GetString("KreslitAspekty0", ""), std::string("1"));
+        QCOMPARE(settings.GetString("AspektDum0", ""), std::string("1"));
+
+        // The natal workspace has switches of its own slot.
+        w.PagePravy()->setCurrentIndex(1);
+        QVERIFY(w.Nat()->checkDomy->isChecked());
+        w.Nat()->checkDomy->click();
+        QCOMPARE(settings.GetString("UkazDomy2", ""), std::string("0"));
+        QCOMPARE(settings.GetString("UkazDomy0", ""), std::string("1"));
+        QVERIFY(!w.Wheel().Placement(slot::Nat).entries[obj::FirstCusp].placed);
+    }
+
     void hoveringAnObjectFillsTheStatusBarAndSelectsItsRow() {
         Run run;
         QVERIFY(run.Start());
