@@ -14,13 +14,14 @@ namespace orvelan {
 namespace {
 
 // Pairs of one chart that never form an aspect: the node pair, the Vertex pair, two angles,
-// an angle with a cusp, two fixed stars, two lots.
+// an angle with a cusp, two house cusps, two fixed stars, two lots.
 bool PairNeverAspects(int i, int j) {
     if (i > j) std::swap(i, j);
     if (i == obj::Node && j == obj::OppositeNode) return true;
     if (i == obj::Vertex && j == obj::Antivertex) return true;
     if (IsAngle(i) && IsAngle(j)) return true;
     if (IsAngle(i) && IsHouseCusp(j)) return true;
+    if (IsHouseCusp(i) && IsHouseCusp(j)) return true;
     if (IsFixedStar(i) && IsFixedStar(j)) return true;
     if (IsLot(i) && IsLot(j)) return true;
     return false;

@@ -175,6 +175,11 @@ TEST_F(ChartAspects, OwnAspectsAndTheirExclusions) {
     EXPECT_EQ(Cell(s, obj::FirstLot, obj::FirstLot + 1).kind, 0);
     EXPECT_EQ(Cell(s, obj::Ascendant, obj::Midheaven).kind, 0);   // two angles: square but never
     EXPECT_EQ(Cell(s, obj::Ascendant, obj::FirstCusp).kind, 0);   // angle with a cusp
+    // Pairs start at objects 1..183, so two cusps never aspect: equal cusps I and IV would
+    // be an exact square, I and V a trine, I and VII an opposition.
+    EXPECT_EQ(Cell(s, obj::FirstCusp, obj::FirstCusp + 3).kind, 0);
+    EXPECT_EQ(Cell(s, obj::FirstCusp, obj::FirstCusp + 4).kind, 0);
+    EXPECT_EQ(Cell(s, obj::FirstCusp + 6, obj::FirstCusp).kind, 0);
     EXPECT_EQ(Cell(s, obj::Vertex, obj::FirstCusp + 6).kind, 1);  // the Vertex with a cusp is allowed
     EXPECT_EQ(Cell(s, obj::Sun, obj::FirstMinorBody).kind, 5);
     EXPECT_EQ(Cell(s, obj::Sun, obj::Ascendant).kind, 0);  // 10° off a conjunction
