@@ -127,13 +127,22 @@ void ComputeCrossAspects(EngineState& e, int slot, const CrossAspectRequest& req
     }
 }
 
+bool IsMotionExamined(int o) { return IsObjectId(o) && o <= obj::LastStar && !IsAngle(o) && !IsVertexPair(o); }
+
+int AspectMotion(const AspectGrid& grid, bool cross, int row, int col) {
+    if (!IsObjectId(row) || !IsObjectId(col)) return -1;
+    if (cross) return IsMotionExamined(col) ? grid.at(row, col).separating : -1;
+    if (IsMotionExamined(row)) return grid.at(row, col).separating;
+    if (IsMotionExamined(col)) return grid.at(col, row).separating;
+    return -1;
+}
+
 void MarkSeparating(EngineState& e, int slot) {
     if (slot == slot::Work) return;
     const bool cross = IsCrossAspectSlot(slot);
     AspectGrid& now = e.chart[slot].aspects;
     const AspectGrid& later = e.chart[slot::Work].aspects;
-    // Objects that move between two seconds by their own motion, not by the Earth's turning.
-    auto examined = [](int o) { return IsObjectId(o) && o <= obj::LastStar && !IsAngle(o) && !IsVertexPair(o); };
+    auto examined = IsMotionExamined;
     for (int r = 1; r <= obj::Count; ++r) {
         if (!cross && !examined(r)) continue;
         for (int c = 1; c <= obj::Count; ++c) {
