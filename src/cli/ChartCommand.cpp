@@ -81,8 +81,10 @@ const char* kChartHelp =
     "degrees as decimals; motion \"applying\" or \"separating\" one second later). With a\n"
     "transit or partner chart the list holds instead the aspects of that chart's objects\n"
     "(object2) to the chart's objects (object1), with the transit or partner orbs of the\n"
-    "settings; a partner chart's motion reads \"-\". A second chart implies --aspects; its\n"
-    "place defaults to the chart's own, its house system is --house. In JSON the output is\n"
+    "settings. Motion reads \"-\" for a partner chart and where the test follows no moving\n"
+    "object (pairs of angles, Vertex, lots and cusps; in a transit, the transit chart's\n"
+    "angles, Vertex, lots and cusps). A second chart implies --aspects; its place defaults\n"
+    "to the chart's own, its house system is --house. In JSON the output is\n"
     "then {\"objects\": [...], \"aspects\": [...]}.\n"
     "Orbs and settings are those of the databases in the program folder.\n"
     "\n"
@@ -147,7 +149,7 @@ struct AspectRow {
     int object1, object2;
     std::string name1, name2;
     const AspectCell* cell;
-    bool motionKnown;
+    int motion;  // 1 separating, 0 applying, -1 not known
 };
 
 // The direction of motion is computed for the bodies with a speed and for the minor
@@ -155,8 +157,8 @@ struct AspectRow {
 bool HasDirection(const Row& r) { return IsSet(r.pl->rychlost) || IsMinorBody(r.id); }
 
 std::string Motion(const AspectRow& a) {
-    if (!a.motionKnown) return "-";
-    return a.cell->separating ? "separating" : "applying";
+    if (a.motion < 0) return "-";
+    return a.motion ? "separating" : "applying";
 }
 
 void WriteTsv(std::ostream& out, const std::vector<Row>& rows) {
@@ -203,7 +205,7 @@ void WriteJsonAspects(std::ostream& out, const std::vector<AspectRow>& aspects) 
             << ", \"name2\": " << JsonString(a.name2) << ", \"aspect\": " << JsonString(AspectKind(a.cell->kind).Zkratka)
             << ", \"separation\": " << Decimal(a.cell->separation) << ", \"deviation\": " << Decimal(a.cell->deviation)
             << ", \"orb\": " << Decimal(a.cell->orb) << ", \"motion\": "
-            << (a.motionKnown ? JsonString(Motion(a)) : std::string("null")) << "}" << (i + 1 < aspects.size() ? ",\n" : "\n");
+            << (a.motion >= 0 ? JsonString(Motion(a)) : std::string("null")) << "}" << (i + 1 < aspects.size() ? ",\n" : "\n");
     }
     out << "  ]";
 }
@@ -247,7 +249,11 @@ int RunChartCommand(const CommandArgs& args, std::ostream& out, std::ostream& er
         const bool motionKnown = gridSlot != slot::Par;
         for (int i = 1; i <= obj::Count; ++i)
             for (int j = second ? 1 : i + 1; j <= obj::Count; ++j)
-                if (grid.at(i, j).kind) aspectRows.push_back({i, j, name(i), name(j), &grid.at(i, j), motionKnown});
+                if (grid.at(i, j).kind) {
+                    // A partner chart has no applying/separating test.
+                    const int motion = motionKnown ? AspectMotion(grid, second != nullptr, i, j) : -1;
+                    aspectRows.push_back({i, j, name(i), name(j), &grid.at(i, j), motion});
+                }
     }
 
     if (format == "json") {

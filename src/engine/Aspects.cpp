@@ -14,13 +14,14 @@ namespace orvelan {
 namespace {
 
 // Pairs of one chart that never form an aspect: the node pair, the Vertex pair, two angles,
-// an angle with a cusp, two fixed stars, two lots.
+// an angle with a cusp, two house cusps, two fixed stars, two lots.
 bool PairNeverAspects(int i, int j) {
     if (i > j) std::swap(i, j);
     if (i == obj::Node && j == obj::OppositeNode) return true;
     if (i == obj::Vertex && j == obj::Antivertex) return true;
     if (IsAngle(i) && IsAngle(j)) return true;
     if (IsAngle(i) && IsHouseCusp(j)) return true;
+    if (IsHouseCusp(i) && IsHouseCusp(j)) return true;
     if (IsFixedStar(i) && IsFixedStar(j)) return true;
     if (IsLot(i) && IsLot(j)) return true;
     return false;
@@ -126,13 +127,22 @@ void ComputeCrossAspects(EngineState& e, int slot, const CrossAspectRequest& req
     }
 }
 
+bool IsMotionExamined(int o) { return IsObjectId(o) && o <= obj::LastStar && !IsAngle(o) && !IsVertexPair(o); }
+
+int AspectMotion(const AspectGrid& grid, bool cross, int row, int col) {
+    if (!IsObjectId(row) || !IsObjectId(col)) return -1;
+    if (cross) return IsMotionExamined(col) ? grid.at(row, col).separating : -1;
+    if (IsMotionExamined(row)) return grid.at(row, col).separating;
+    if (IsMotionExamined(col)) return grid.at(col, row).separating;
+    return -1;
+}
+
 void MarkSeparating(EngineState& e, int slot) {
     if (slot == slot::Work) return;
     const bool cross = IsCrossAspectSlot(slot);
     AspectGrid& now = e.chart[slot].aspects;
     const AspectGrid& later = e.chart[slot::Work].aspects;
-    // Objects that move between two seconds by their own motion, not by the Earth's turning.
-    auto examined = [](int o) { return IsObjectId(o) && o <= obj::LastStar && !IsAngle(o) && !IsVertexPair(o); };
+    auto examined = IsMotionExamined;
     for (int r = 1; r <= obj::Count; ++r) {
         if (!cross && !examined(r)) continue;
         for (int c = 1; c <= obj::Count; ++c) {

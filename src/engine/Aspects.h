@@ -33,6 +33,16 @@ void ComputeCrossAspects(EngineState& e, int slot, const CrossAspectRequest& req
 // Vertex pair, a lot or a cusp are not examined.
 void MarkSeparating(EngineState& e, int slot);
 
+// Objects whose own motion the applying/separating test examines: 1..111 without the angles
+// and the Vertex pair (these move with the Earth's turning, not by themselves).
+bool IsMotionExamined(int object);
+
+// The applying/separating flag of the aspect in cell (row, col) as MarkSeparating left it:
+// 1 separating, 0 applying, -1 when the test examined no cell of that pair. Own aspects are
+// examined in the row of the moving object, so the mirrored cell answers when the row object
+// is not examined; cross aspects only in their column (the moving chart's object).
+int AspectMotion(const AspectGrid& grid, bool cross, int row, int col);
+
 // True when aspects of this slot are cross aspects to the natal chart.
 inline bool IsCrossAspectSlot(int slot) { return slot == slot::Par || slot == slot::Tranz; }
 

@@ -175,6 +175,11 @@ TEST_F(ChartAspects, OwnAspectsAndTheirExclusions) {
     EXPECT_EQ(Cell(s, obj::FirstLot, obj::FirstLot + 1).kind, 0);
     EXPECT_EQ(Cell(s, obj::Ascendant, obj::Midheaven).kind, 0);   // two angles: square but never
     EXPECT_EQ(Cell(s, obj::Ascendant, obj::FirstCusp).kind, 0);   // angle with a cusp
+    // Pairs start at objects 1..183, so two cusps never aspect: equal cusps I and IV would
+    // be an exact square, I and V a trine, I and VII an opposition.
+    EXPECT_EQ(Cell(s, obj::FirstCusp, obj::FirstCusp + 3).kind, 0);
+    EXPECT_EQ(Cell(s, obj::FirstCusp, obj::FirstCusp + 4).kind, 0);
+    EXPECT_EQ(Cell(s, obj::FirstCusp + 6, obj::FirstCusp).kind, 0);
     EXPECT_EQ(Cell(s, obj::Vertex, obj::FirstCusp + 6).kind, 1);  // the Vertex with a cusp is allowed
     EXPECT_EQ(Cell(s, obj::Sun, obj::FirstMinorBody).kind, 5);
     EXPECT_EQ(Cell(s, obj::Sun, obj::Ascendant).kind, 0);  // 10° off a conjunction
@@ -308,4 +313,37 @@ TEST_F(ChartAspects, SeparatingWhenTheAspectLeavesItsOrb) {
     ASSERT_EQ(Cell(slot::Work, obj::Sun, obj::Moon).kind, 0);
     MarkSeparating(*h.e, slot::Tranz);
     EXPECT_EQ(Cell(slot::Tranz, obj::Sun, obj::Moon).separating, 1);
+}
+
+TEST_F(ChartAspects, MotionOfAPairIsReadWhereTheTestLooked) {
+    // Own aspects: the star at 50.0 moves on to 50.01 and leaves the conjunction with the
+    // Ascendant at 49.5. The test looks at the star's row only, so the pair (Ascendant, star)
+    // reads its motion from the mirrored cell; an angle with a lot is examined by no row.
+    const int s = slot::Nat;
+    h.EqualHouses(s, 49.5);
+    h.Place(s, obj::FirstStar, 50.0);
+    h.Place(s, obj::FirstLot, 49.0);
+    ComputeAspects(*h.e, s);
+    ASSERT_EQ(Cell(s, obj::Ascendant, obj::FirstStar).kind, 1);
+    ASSERT_EQ(Cell(s, obj::Ascendant, obj::FirstLot).kind, 1);
+    h.e->input[slot::Work] = h.e->input[s];
+    h.e->chart[slot::Work] = h.e->chart[s];
+    h.Place(slot::Work, obj::FirstStar, 50.01);
+    ComputeAspects(*h.e, slot::Work);
+    MarkSeparating(*h.e, s);
+    const AspectGrid& own = h.e->chart[s].aspects;
+    EXPECT_EQ(Cell(s, obj::Ascendant, obj::FirstStar).separating, 0);  // not examined
+    EXPECT_EQ(AspectMotion(own, false, obj::FirstStar, obj::Ascendant), 1);
+    EXPECT_EQ(AspectMotion(own, false, obj::Ascendant, obj::FirstStar), 1);
+    EXPECT_EQ(AspectMotion(own, false, obj::Ascendant, obj::FirstLot), -1);
+
+    // Cross aspects: only the moving chart's object (the column) is examined.
+    h.Place(slot::Tranz, obj::Sun, 49.8);
+    h.Place(slot::Tranz, obj::Ascendant, 50.2);
+    ComputeCrossAspects(*h.e, slot::Tranz);
+    const AspectGrid& cross = h.e->chart[slot::Tranz].aspects;
+    ASSERT_EQ(cross.at(obj::Ascendant, obj::Sun).kind, 1);
+    ASSERT_EQ(cross.at(obj::FirstStar, obj::Ascendant).kind, 1);
+    EXPECT_EQ(AspectMotion(cross, true, obj::Ascendant, obj::Sun), 0);
+    EXPECT_EQ(AspectMotion(cross, true, obj::FirstStar, obj::Ascendant), -1);
 }
