@@ -1041,6 +1041,7 @@ void TFrmHlavni::RefreshStatusBar() {
         label->setObjectName(QStringLiteral("StatusPanel%1").arg(i));
         label->setFrameShape(QFrame::StyledPanel);
         label->setMinimumWidth(10);
+        label->setToolTip(panels[i]);  // a panel too narrow for its text shows it whole here
         statusBar_->addWidget(label, 1);
     }
 }
