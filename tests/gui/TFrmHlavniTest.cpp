@@ -12,6 +12,8 @@
 #include <QLineEdit>
 #include <QListView>
 #include <QMenu>
+#include <QPainter>
+#include <QPdfWriter>
 #include <QStatusBar>
 #include <QTableView>
 #include <QPushButton>
@@ -25,6 +27,7 @@
 #include "engine/EngineState.h"
 #include "graphics/ChartWheel.h"
 #include "help/TFrmDotaz.h"
+#include "help/TFrmHelp.h"
 #include "help/UiContext.h"
 #include "mainwindow/Clock.h"
 #include "mainwindow/DetailGridModel.h"
@@ -357,6 +360,36 @@ private slots:
         QCOMPARE(settings.GetString("UkazDomy2", ""), std::string("0"));
         QCOMPARE(settings.GetString("UkazDomy0", ""), std::string("1"));
         QVERIFY(!w.Wheel().Placement(slot::Nat).entries[obj::FirstCusp].placed);
+    }
+
+    // The help button opens the manual at the page of the workspace shown: 5 for here and now
+    // and natal, 35 for partner, 37 for transit (pages of the Czech manual).
+    void helpOpensThePageOfTheWorkspace() {
+        Run run;
+        const QString folder = QString::fromStdString(run.folder.path().string());
+        {
+            QPdfWriter writer(folder + "/OV5ManualCZ.pdf");
+            QPainter p(&writer);
+            for (int i = 1; i <= 40; ++i) {
+                if (i > 1) writer.newPage();
+                p.drawText(QPointF(100, 100), QString::number(i));
+            }
+        }
+        const QString before = QDir::currentPath();
+        QDir::setCurrent(folder);
+        QVERIFY(run.Start());
+        TFrmHlavni& w = run.w();
+        run.program->store().settings().SetString("jazyk", "0");
+        TFrmHelp& help = TFrmHelp::Instance();
+        const std::pair<int, int> pages[] = {{0, 5}, {2, 35}, {3, 37}, {1, 5}};
+        for (const auto& [tab, page] : pages) {
+            w.PagePravy()->setCurrentIndex(tab);
+            w.Button("ButtonHelp")->click();
+            QVERIFY(help.isVisible());
+            QTRY_COMPARE(help.CurrentPage(), page - 1);
+        }
+        help.close();
+        QDir::setCurrent(before);
     }
 
     void hoveringAnObjectFillsTheStatusBarAndSelectsItsRow() {
