@@ -162,6 +162,18 @@ std::optional<AtlasPlace> Atlas::NearestPlace(double sirka, double delka, const 
     }
 }
 
+std::vector<AtlasPlace> Atlas::PlacesIn(double south, double north, double west, double east,
+                                        std::int64_t minPopulation, int limit) const {
+    const bool across = west > east;
+    Statement s = db_.Prepare(std::string(kPlaceColumns) + "WHERE Sirka BETWEEN ? AND ? AND " +
+                              (across ? "(Delka >= ? OR Delka <= ?)" : "Delka BETWEEN ? AND ?") +
+                              " AND Populace >= ? ORDER BY Populace DESC LIMIT ?");
+    s.BindAll(south, north, west, east, minPopulation, limit);
+    std::vector<AtlasPlace> out;
+    while (s.Step()) out.push_back(ReadPlace(s));
+    return out;
+}
+
 std::vector<AtlasRing> Atlas::Rings() const {
     std::vector<AtlasRing> out;
     Statement s = db_.Prepare("SELECT Kod, Body FROM AtlasObrys ORDER BY ID");

@@ -61,6 +61,11 @@ public:
     // kCoastKm; else none (open sea).
     std::optional<AtlasPlace> PlaceAt(double sirka, double delka) const;
 
+    // Places of at least `minPopulation` people between the latitudes and longitudes given,
+    // the largest first; `west` greater than `east` is a box across the 180th meridian.
+    std::vector<AtlasPlace> PlacesIn(double south, double north, double west, double east,
+                                     std::int64_t minPopulation, int limit) const;
+
     // Every outline ring, for drawing the map.
     std::vector<AtlasRing> Rings() const;
 
