@@ -78,6 +78,18 @@ void FillNatal(EngineState& e) {
     e.masks[6 + slot::Nat] = std::string(20, '1');
 }
 
+// The natal slot's wheel at a square size.
+ChartWheel::Request NatalRequest(const EngineState& engine, const MapSettings& settings, const MapPhrases& phrases,
+                                 int size) {
+    ChartWheel::Request r;
+    r.engine = &engine;
+    r.settings = &settings;
+    r.phrases = &phrases;
+    r.slot = slot::Nat;
+    r.size = QSize(size, size);
+    return r;
+}
+
 void BM_NatalWheelRedraw(benchmark::State& state) {
     App();
     auto engine = MakeEngineState();
@@ -86,12 +98,7 @@ void BM_NatalWheelRedraw(benchmark::State& state) {
     settings.Set("AspektSymbolMys", "0");  // the symbols on every line too
     MapPhrases phrases;
     ChartWheel wheel;
-    ChartWheel::Request r;
-    r.engine = engine.get();
-    r.settings = &settings;
-    r.phrases = &phrases;
-    r.slot = slot::Nat;
-    r.size = QSize(static_cast<int>(state.range(0)), static_cast<int>(state.range(0)));
+    const ChartWheel::Request r = NatalRequest(*engine, settings, phrases, static_cast<int>(state.range(0)));
     for (auto _ : state) {
         const QImage& img = wheel.Redraw(r);
         benchmark::DoNotOptimize(img.constBits());
@@ -111,12 +118,7 @@ void BM_NatalWheelNewChart(benchmark::State& state) {
     settings.Set("AspektSymbolMys", "0");
     MapPhrases phrases;
     ChartWheel wheel;
-    ChartWheel::Request r;
-    r.engine = engine.get();
-    r.settings = &settings;
-    r.phrases = &phrases;
-    r.slot = slot::Nat;
-    r.size = QSize(static_cast<int>(state.range(0)), static_cast<int>(state.range(0)));
+    const ChartWheel::Request r = NatalRequest(*engine, settings, phrases, static_cast<int>(state.range(0)));
     double& asc = engine->chart[slot::Nat].pl[obj::Ascendant].delka;
     for (auto _ : state) {
         asc = asc > 123.0 ? 122.5 : 123.5;
@@ -153,12 +155,7 @@ void BM_ComputedNatalWheelRedraw(benchmark::State& state) {
     MapSettings settings;
     MapPhrases phrases;
     ChartWheel wheel;
-    ChartWheel::Request r;
-    r.engine = engine.get();
-    r.settings = &settings;
-    r.phrases = &phrases;
-    r.slot = slot::Nat;
-    r.size = QSize(static_cast<int>(state.range(0)), static_cast<int>(state.range(0)));
+    const ChartWheel::Request r = NatalRequest(*engine, settings, phrases, static_cast<int>(state.range(0)));
     for (auto _ : state) {
         const QImage& img = wheel.Redraw(r);
         benchmark::DoNotOptimize(img.constBits());

@@ -9,15 +9,15 @@
 namespace orvelan::cli {
 
 void ArgumentParser::AddOption(const std::string& name, const std::string& valueName, const std::string& help) {
-    specs_.push_back({name, valueName, help, true});
+    options_.push_back({name, valueName, help, true});
 }
 
 void ArgumentParser::AddSwitch(const std::string& name, const std::string& help) {
-    specs_.push_back({name, "", help, false});
+    options_.push_back({name, "", help, false});
 }
 
-const ArgumentParser::Spec* ArgumentParser::Find(const std::string& name) const {
-    for (const Spec& s : specs_)
+const ArgumentParser::Option* ArgumentParser::Find(const std::string& name) const {
+    for (const Option& s : options_)
         if (s.name == name) return &s;
     return nullptr;
 }
@@ -30,17 +30,17 @@ void ArgumentParser::Parse(const std::vector<std::string>& args) {
             values_["--help"] = "";
             continue;
         }
-        const Spec* spec = Find(arg);
-        if (!spec) {
+        const Option* option = Find(arg);
+        if (!option) {
             if (arg.rfind("--", 0) == 0) throw UsageError("unknown option " + arg);
             throw UsageError("unexpected argument \"" + arg + "\"");
         }
         if (values_.count(arg)) throw UsageError("option " + arg + " given twice");
-        if (!spec->takesValue) {
+        if (!option->takesValue) {
             values_[arg] = "";
             continue;
         }
-        if (i + 1 >= args.size()) throw UsageError("option " + arg + " needs a value (" + spec->valueName + ")");
+        if (i + 1 >= args.size()) throw UsageError("option " + arg + " needs a value (" + option->valueName + ")");
         values_[arg] = args[++i];
     }
 }
@@ -59,7 +59,7 @@ std::string ArgumentParser::Required(const std::string& name) const {
 
 std::string ArgumentParser::OptionsHelp() const {
     std::string text;
-    for (const Spec& s : specs_) {
+    for (const Option& s : options_) {
         std::string left = "  " + s.name + (s.takesValue ? " " + s.valueName : "");
         if (left.size() < 30) left.resize(30, ' ');
         else left += "  ";

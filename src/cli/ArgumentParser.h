@@ -28,13 +28,13 @@ public:
     std::string OptionsHelp() const;
 
 private:
-    struct Spec {
+    struct Option {
         std::string name, valueName, help;
         bool takesValue;
     };
-    const Spec* Find(const std::string& name) const;
+    const Option* Find(const std::string& name) const;
 
-    std::vector<Spec> specs_;
+    std::vector<Option> options_;
     std::map<std::string, std::string> values_;
 };
 
