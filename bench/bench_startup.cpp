@@ -12,8 +12,8 @@
 #include <random>
 #include <string>
 
-#include "mainwindow/Program.h"
-#include "mainwindow/TFrmHlavni.h"
+#include "gui/mainwindow/Program.h"
+#include "gui/mainwindow/TFrmHlavni.h"
 #include "store/DatabaseFiles.h"
 #include "store/StartupMessages.h"
 

@@ -14,7 +14,7 @@
 #include "engine/EngineState.h"
 #include "engine/Orbs.h"
 #include "engine/TimeBase.h"
-#include "graphics/ChartWheel.h"
+#include "gui/graphics/ChartWheel.h"
 
 using namespace orvelan;
 

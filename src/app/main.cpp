@@ -6,10 +6,10 @@
 
 #include <exception>
 
-#include "help/Messages.h"
-#include "mainwindow/DialogMessages.h"
-#include "mainwindow/Program.h"
-#include "mainwindow/TFrmHlavni.h"
+#include "gui/common/Messages.h"
+#include "gui/common/DialogMessages.h"
+#include "gui/mainwindow/Program.h"
+#include "gui/mainwindow/TFrmHlavni.h"
 
 int main(int argc, char* argv[]) {
     QApplication app(argc, argv);

@@ -6,7 +6,7 @@
 #include "engine/Chart.h"
 #include "engine/EngineState.h"
 #include "engine/TimeBase.h"
-#include "graphics/ChartWheel.h"
+#include "gui/graphics/ChartWheel.h"
 
 using namespace orvelan;
 

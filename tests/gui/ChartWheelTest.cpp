@@ -9,11 +9,11 @@
 
 #include "engine/EngineState.h"
 #include "engine/TimeBase.h"
-#include "graphics/ChartPalette.h"
-#include "graphics/ChartWheel.h"
-#include "graphics/GlyphPlacement.h"
-#include "graphics/WheelHeader.h"
-#include "graphics/WheelGeometry.h"
+#include "gui/graphics/ChartPalette.h"
+#include "gui/graphics/ChartWheel.h"
+#include "gui/graphics/GlyphPlacement.h"
+#include "gui/graphics/WheelHeader.h"
+#include "gui/graphics/WheelGeometry.h"
 
 using namespace orvelan;
 

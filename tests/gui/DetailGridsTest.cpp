@@ -6,8 +6,8 @@
 #include <set>
 
 #include "engine/EngineState.h"
-#include "help/UiContext.h"
-#include "mainwindow/DetailGrids.h"
+#include "gui/common/UiContext.h"
+#include "gui/mainwindow/DetailGrids.h"
 
 using namespace orvelan;
 

@@ -11,7 +11,7 @@
 
 #include <deque>
 
-#include "help/TFrmDotaz.h"
+#include "gui/common/TFrmDotaz.h"
 
 namespace orvelan::testing {
 

@@ -5,8 +5,8 @@
 #include <QImage>
 #include <QPainter>
 
-#include "graphics/GlyphPainter.h"
-#include "graphics/GlyphShapes.h"
+#include "gui/graphics/GlyphPainter.h"
+#include "gui/graphics/GlyphShapes.h"
 
 using namespace orvelan;
 

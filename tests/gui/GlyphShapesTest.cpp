@@ -2,11 +2,11 @@
 // data (no paint device).
 #include <QtTest>
 
-#include "graphics/AspectSymbols.h"
-#include "graphics/ChartPalette.h"
-#include "graphics/GlyphShapes.h"
-#include "graphics/ShapeBuilder.h"
-#include "graphics/SignGlyphs.h"
+#include "gui/graphics/AspectSymbols.h"
+#include "gui/graphics/ChartPalette.h"
+#include "gui/graphics/GlyphShapes.h"
+#include "gui/graphics/ShapeBuilder.h"
+#include "gui/graphics/SignGlyphs.h"
 
 using namespace orvelan;
 

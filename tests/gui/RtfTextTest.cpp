@@ -8,7 +8,7 @@
 #include <QTextDocument>
 #include <QTextList>
 
-#include "store/windows/RtfText.h"
+#include "gui/common/RtfText.h"
 
 using namespace orvelan;
 

@@ -7,7 +7,7 @@
 #include <QLineEdit>
 #include <QListView>
 
-#include "mainwindow/SearchList.h"
+#include "gui/common/SearchList.h"
 
 using namespace orvelan;
 

@@ -6,8 +6,8 @@
 #include <cmath>
 
 #include "engine/Settings.h"
-#include "mainwindow/SlotInputs.h"
-#include "mainwindow/WorkspaceTables.h"
+#include "gui/mainwindow/SlotInputs.h"
+#include "gui/mainwindow/WorkspaceTables.h"
 #include "store/DataStore.h"
 #include "store/Database.h"
 #include "store/Person.h"

@@ -6,9 +6,9 @@
 #include <QTextEdit>
 #include <QTimer>
 
-#include "help/Messages.h"
-#include "help/TFrmDotaz.h"
-#include "help/UiContext.h"
+#include "gui/common/Messages.h"
+#include "gui/common/TFrmDotaz.h"
+#include "gui/common/UiContext.h"
 
 using namespace orvelan;
 

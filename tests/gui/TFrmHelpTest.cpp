@@ -12,9 +12,9 @@
 #include <QTextEdit>
 #include <QTimer>
 
-#include "help/TFrmDotaz.h"
-#include "help/TFrmHelp.h"
-#include "help/UiContext.h"
+#include "gui/common/TFrmDotaz.h"
+#include "gui/help/TFrmHelp.h"
+#include "gui/common/UiContext.h"
 
 using namespace orvelan;
 

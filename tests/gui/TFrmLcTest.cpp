@@ -25,9 +25,9 @@
 #include "gui/WindowFixture.h"
 #include "store/PlaceStore.h"
 #include "store/ZoneDateText.h"
-#include "store/windows/CivilTime.h"
-#include "store/windows/OffsetEdit.h"
-#include "store/windows/TFrmLc.h"
+#include "gui/common/CivilTime.h"
+#include "gui/records/OffsetEdit.h"
+#include "gui/records/TFrmLc.h"
 
 using namespace orvelan;
 using orvelan::testing::WindowFixture;

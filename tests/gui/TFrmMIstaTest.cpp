@@ -21,10 +21,10 @@
 #include "store/Person.h"
 #include "store/PersonStore.h"
 #include "store/PlaceStore.h"
-#include "store/windows/MapTileSource.h"
-#include "store/windows/MapView.h"
-#include "store/windows/TFrmMIsta.h"
-#include "store/windows/TFrmNewMisto.h"
+#include "gui/records/MapTileSource.h"
+#include "gui/records/MapView.h"
+#include "gui/records/TFrmMIsta.h"
+#include "gui/records/TFrmNewMisto.h"
 
 using namespace orvelan;
 using orvelan::testing::WindowFixture;

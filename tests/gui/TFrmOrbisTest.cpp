@@ -10,8 +10,8 @@
 #include <QTableWidget>
 
 #include "engine/EngineState.h"
-#include "help/UiContext.h"
-#include "mainwindow/TFrmOrbis.h"
+#include "gui/common/UiContext.h"
+#include "gui/records/TFrmOrbis.h"
 #include "store/DataStore.h"
 #include "store/EngineTables.h"
 #include "store/ProgramFolder.h"

@@ -26,10 +26,10 @@
 #include "engine/TimeBase.h"
 #include "gui/WindowFixture.h"
 #include "store/PersonStore.h"
-#include "store/windows/CivilTime.h"
-#include "store/windows/NoteEditor.h"
-#include "store/windows/TFrmMIsta.h"
-#include "store/windows/TFrmOsoby.h"
+#include "gui/common/CivilTime.h"
+#include "gui/common/NoteEditor.h"
+#include "gui/records/TFrmMIsta.h"
+#include "gui/records/TFrmOsoby.h"
 
 using namespace orvelan;
 using orvelan::testing::WindowFixture;

@@ -8,8 +8,8 @@
 
 #include <cmath>
 
-#include "help/UiContext.h"
-#include "mainwindow/Theme.h"
+#include "gui/common/UiContext.h"
+#include "gui/common/Theme.h"
 
 using namespace orvelan;
 

@@ -8,8 +8,8 @@
 #include <memory>
 
 #include "gui/DialogScript.h"
-#include "help/UiContext.h"
-#include "mainwindow/Clock.h"
+#include "gui/common/UiContext.h"
+#include "gui/common/Clock.h"
 #include "store/DataStore.h"
 #include "store/Database.h"
 #include "store/ProgramFolder.h"

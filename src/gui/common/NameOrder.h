@@ -1,0 +1,26 @@
+// Names in the alphabetical order of the interface language (Czech "ch" after "h", "č"
+// after "c"), which SQLite's byte order does not give.
+#pragma once
+
+#include <QLocale>
+
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "gui/common/NameListModel.h"
+
+namespace orvelan {
+
+class NameOrder {
+public:
+    // The locale of interface language 0 Czech, 1 Slovak, 2 English.
+    static QLocale LocaleOf(int language);
+    // The rows sorted by name in that language's order, letter case aside; equal names keep
+    // their order.
+    static std::vector<NamedRow> Sorted(std::vector<NamedRow> rows, int language);
+    // (ID, UTF-8 name) pairs as sorted rows.
+    static std::vector<NamedRow> Sorted(const std::vector<std::pair<int, std::string>>& pairs, int language);
+};
+
+}  // namespace orvelan

@@ -1,0 +1,127 @@
+// The chart wheel: the zodiac band with its degree ticks and signs, the house cusps, every
+// displayed object as a vector glyph at its longitude and the aspect lines between them,
+// painted from scratch on an off-screen image at every redraw.
+//
+// One chart (slots 0 `Ted`, 1 composite, 2 `Nat`) or two (slots 3 `Par` and 4 `Tranz`: the
+// natal chart of slot 2 inside the band, the current slot's chart around it). Positions,
+// aspects and masks come from the engine's slots; switches and colours from the settings,
+// read at every redraw.
+//
+//   ChartWheel wheel;
+//   ChartWheel::Request r{&engine, &settings, &phrases};
+//   r.slot = slot::Nat;
+//   r.size = label->size();
+//   r.devicePixelRatio = label->devicePixelRatioF();
+//   label->setPixmap(QPixmap::fromImage(wheel.Redraw(r)));
+//   ...
+//   ChartWheel::Hit hit = wheel.HitTest(mousePos);   // the object under the pointer
+//   wheel.SaveJpeg(fileName);                        // the "JPG" export
+#pragma once
+
+#include <QImage>
+#include <QLineF>
+#include <QSize>
+#include <QString>
+#include <QStringList>
+
+#include <array>
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "engine/EngineState.h"
+#include "gui/graphics/GlyphPlacement.h"
+#include "gui/graphics/WheelGeometry.h"
+
+class QPainter;
+
+namespace orvelan {
+
+class ChartPalette;
+
+class ChartWheel {
+public:
+    struct Request {
+        const EngineState* engine = nullptr;
+        const SettingsSource* settings = nullptr;
+        const PhraseSource* phrases = nullptr;
+        int slot = slot::Ted;      // the current slot 0..4
+        int selected = 0;          // the object under the mouse, 0 = none
+        bool selectedInner = false;  // on a two-ring wheel: the selected object is slot 2's
+        QSize size;                // the image in logical pixels
+        double devicePixelRatio = 1.0;
+    };
+    struct Hit {
+        int object = 0;      // 0 = none
+        bool inner = false;  // two-ring wheels: an object of slot 2
+    };
+    // The lines of the chart header of one slot (0..4), top to bottom; empty lines are kept.
+    using HeaderText = std::function<QStringList(const Request&, int slot)>;
+
+    ChartWheel();
+
+    // Recomputes the geometry and the placements and paints the whole image (nothing while
+    // the request lacks the engine, the settings or the phrases).
+    const QImage& Redraw(const Request& request);
+
+    const QImage& Image() const { return image_; }
+    const WheelGeometry& Geometry() const { return geometry_; }
+    // The glyph placement of slot 0..4 from the last redraw.
+    const GlyphPlacement& Placement(int slot) const { return placement_[slot]; }
+    // Objects whose glyph was drawn in the last redraw, per ring (inner = the base slot).
+    int GlyphsDrawn() const { return glyphsDrawn_; }
+    // Aspect lines drawn in the last redraw.
+    int AspectLinesDrawn() const { return aspectLinesDrawn_; }
+
+    // The object under the point (logical pixels on the image) after the last redraw.
+    Hit HitTest(QPoint p) const;
+
+    // Writes the image as a JPEG file; false when the file cannot be written.
+    bool SaveJpeg(const QString& fileName) const;
+
+    // Replaces the header text (the default, WheelHeader::Lines, writes title, moment, place,
+    // house system and the sidereal note of a slot).
+    void SetHeaderText(HeaderText text) { header_ = std::move(text); }
+
+    // The width of an aspect line from how exact the aspect is: (1 - deviation / orb) * R / 100,
+    // at least 0.6.
+    static double ExactnessWidth(double deviation, double orb, int R);
+
+private:
+    struct SlotView;  // per-slot switches of one redraw
+
+    std::string RingKey(const ChartPalette& palette, bool decans) const;
+    bool HousesShown(int slot) const;
+    bool TimeKnown(int slot) const;
+    void DrawSignRing(QPainter& p, const ChartPalette& pal);
+    void DrawDecans(QPainter& p, const ChartPalette& pal);
+    void DrawHeader(QPainter& p, const ChartPalette& pal);
+    GlyphPlacement::Candidates Candidates(int slot, bool outer) const;
+    GlyphPlacement::Longitudes LongitudesOf(int slot) const;
+    void DrawLeaders(QPainter& p, const ChartPalette& pal, const std::vector<QLineF>& leaders);
+    void PlaceCuspsOf(int slot, double r);
+    void DrawHouses(QPainter& p, const ChartPalette& pal, int slot);
+    void DrawGlyphs(QPainter& p, const ChartPalette& pal, int slot);
+    void DrawOwnAspects(QPainter& p, const ChartPalette& pal, int slot);
+    void DrawCrossAspects(QPainter& p, const ChartPalette& pal, int slot);
+    // The end of an aspect line at entry `id` of a placement: the box centre, or for a house
+    // cusp the cusp point itself.
+    QPointF LineEnd(const GlyphPlacement& placement, int id) const;
+    void DrawAspectLine(QPainter& p, const ChartPalette& pal, QPointF a, QPointF b, double width, int kind);
+    bool AspectAllowed(int slot, int kind) const;
+    // Which pairs the aspect drawing shows: 0 none, 1 all pairs, 2 the selected object's.
+    int AspectChoice(int slot) const;
+
+    Request request_;
+    WheelGeometry geometry_;
+    std::array<GlyphPlacement, 5> placement_{};
+    std::array<std::array<QPoint, 13>, 5> cuspPoints_{};
+    QImage image_;
+    QImage ring_;           // the background with the sign ring of the last redraw
+    std::string ringKey_;   // what it was drawn for
+    HeaderText header_;
+    int glyphsDrawn_ = 0;
+    int aspectLinesDrawn_ = 0;
+};
+
+}  // namespace orvelan

@@ -1,0 +1,22 @@
+// The header text of the chart wheel: per slot its title, local moment with the zone, place
+// with its coordinates, house system and, with the sidereal zodiac, the sidereal note.
+#pragma once
+
+#include <QLocale>
+#include <QStringList>
+
+#include "engine/Format.h"
+#include "gui/graphics/ChartWheel.h"
+
+namespace orvelan {
+
+class WheelHeader {
+public:
+    // The five header lines of `slot` (only the title for the composite slot 1); lines that
+    // do not apply are empty.
+    static QStringList Lines(const ChartWheel::Request& request, int slot);
+    // The short date and time patterns of the user's locale, in the engine's pattern letters.
+    static DateTimeFormat LocaleFormat(const QLocale& locale = QLocale::system());
+};
+
+}  // namespace orvelan

@@ -1,0 +1,44 @@
+#include "gui/help/TFrmAbout.h"
+
+#include <QCoreApplication>
+#include <QHBoxLayout>
+#include <QPushButton>
+#include <QTextBrowser>
+#include <QVBoxLayout>
+#include <QtGlobal>
+
+#include <sqlite3.h>
+
+#include "gui/common/UiContext.h"
+
+namespace orvelan {
+
+TFrmAbout::TFrmAbout(QWidget* parent) : QDialog(parent) {
+    setObjectName(QStringLiteral("FrmAbout"));
+    resize(460, 320);
+    text_ = new QTextBrowser(this);
+    text_->setObjectName(QStringLiteral("Memo1"));
+    text_->setOpenExternalLinks(false);
+    close_ = new QPushButton(this);
+    close_->setObjectName(QStringLiteral("Button1"));
+    connect(close_, &QPushButton::clicked, this, &QDialog::close);
+    auto* buttons = new QHBoxLayout;
+    buttons->addStretch(1);
+    buttons->addWidget(close_);
+    auto* layout = new QVBoxLayout(this);
+    layout->addWidget(text_, 1);
+    layout->addLayout(buttons);
+}
+
+void TFrmAbout::showEvent(QShowEvent* event) {
+    setWindowTitle(Phrase(1027));
+    close_->setText(Phrase(1029));
+    const QString version = QCoreApplication::applicationVersion();
+    text_->setHtml(QStringLiteral("<h2 align=\"center\">%1</h2><p align=\"center\">%2</p>"
+                                  "<p align=\"center\">Qt %3 &middot; SQLite %4</p>")
+                       .arg(Phrase(105).toHtmlEscaped(), version.toHtmlEscaped(), QString::fromLatin1(qVersion()),
+                            QString::fromLatin1(sqlite3_libversion())));
+    QDialog::showEvent(event);
+}
+
+}  // namespace orvelan

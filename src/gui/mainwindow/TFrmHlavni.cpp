@@ -1,0 +1,1103 @@
+#include "gui/mainwindow/TFrmHlavni.h"
+
+#include <QApplication>
+#include <QCheckBox>
+#include <QCloseEvent>
+#include <QComboBox>
+#include <QDateTimeEdit>
+#include <QDesktopServices>
+#include <QDir>
+#include <QFileDialog>
+#include <QFileInfo>
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QHeaderView>
+#include <QLabel>
+#include <QLineEdit>
+#include <QLocale>
+#include <QMenu>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QScrollArea>
+#include <QStyle>
+#include <QSplitter>
+#include <QSignalBlocker>
+#include <QStatusBar>
+#include <QTabWidget>
+#include <QTableView>
+#include <QTimer>
+#include <QUrl>
+#include <QVBoxLayout>
+
+#include "engine/Aspects.h"
+#include "engine/Chart.h"
+#include "engine/EngineState.h"
+#include "engine/Format.h"
+#include "engine/TimeBase.h"
+#include "gui/graphics/ChartPalette.h"
+#include "gui/graphics/ChartWheel.h"
+#include "gui/common/Messages.h"
+#include "gui/common/TFrmDotaz.h"
+#include "gui/help/TFrmHelp.h"
+#include "gui/common/UiContext.h"
+#include "gui/common/Clock.h"
+#include "gui/mainwindow/DetailGridModel.h"
+#include "gui/mainwindow/DetailGrids.h"
+#include "gui/mainwindow/ReportButtons.h"
+#include "gui/common/SearchList.h"
+#include "gui/mainwindow/SlotInputs.h"
+#include "gui/mainwindow/StatusBarText.h"
+#include "gui/help/TFrmAbout.h"
+#include "gui/records/TFrmOrbis.h"
+#include "gui/mainwindow/TabIcons.h"
+#include "gui/mainwindow/TitleEdit.h"
+#include "gui/mainwindow/WheelImage.h"
+#include "gui/mainwindow/WorkspacePanel.h"
+#include "gui/mainwindow/WorkspaceTables.h"
+#include "gui/records/TFrmLc.h"
+#include "gui/records/TFrmMIsta.h"
+#include "gui/records/TFrmOsoby.h"
+#include "store/DataStore.h"
+#include "store/Person.h"
+#include "store/ZoneTable.h"
+
+namespace orvelan {
+
+namespace {
+constexpr int kDefaultPanelWidth = 185;
+constexpr int kMinimumWheel = 200;
+
+QPushButton* TopButton(const char* name, QWidget* parent) {
+    auto* b = new QPushButton(parent);
+    b->setObjectName(QString::fromLatin1(name));
+    b->setAutoDefault(false);
+    return b;
+}
+
+QTableView* DetailView(const QString& name, DetailGridModel* model, QWidget* parent) {
+    auto* view = new QTableView(parent);
+    view->setObjectName(name);
+    view->setModel(model);
+    view->horizontalHeader()->hide();
+    view->verticalHeader()->hide();
+    view->setSelectionBehavior(QAbstractItemView::SelectRows);
+    view->setSelectionMode(QAbstractItemView::SingleSelection);
+    view->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    // One line per aspect; a line longer than the column ends in "…" and shows whole as a tip.
+    view->setWordWrap(false);
+    view->setTextElideMode(Qt::ElideRight);
+    view->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    view->horizontalHeader()->setMinimumSectionSize(20);
+    view->horizontalHeader()->setSectionResizeMode(0, QHeaderView::Fixed);
+    view->horizontalHeader()->setSectionResizeMode(1, QHeaderView::Stretch);
+    view->setColumnWidth(0, 80);
+    return view;
+}
+
+// "JD: " and the Julian day in the shortest general form, up to 15 significant digits.
+QString JdText(double jd) { return QStringLiteral("JD: ") + QString::number(jd, 'g', 15); }
+
+bool TwoRings(int slot) { return slot == slot::Par || slot == slot::Tranz; }
+
+// A person row with the birth data of a chart slot.
+Person BirthData(const Clovek& c) {
+    Person p;
+    p.id = c.ID;
+    p.jmeno = c.Jmeno;
+    p.sex = c.Sex;
+    p.datum = c.DatumCas;
+    p.misto = c.MistoID;
+    p.zona = c.Zona;
+    p.necas = c.CasNeznamy;
+    return p;
+}
+}  // namespace
+
+TFrmHlavni::TFrmHlavni(DataStore& store, EngineState& engine, QWidget* parent)
+    : QMainWindow(parent), store_(store), engine_(engine) {
+    setObjectName(QStringLiteral("FrmHlavni"));
+    programFolder_ = QString::fromStdString(store_.files().folder().string());
+    tables_ = std::make_unique<WorkspaceTables>(store_.files().personal());
+    tables_->SetLanguage(store_.columns());
+    zones_ = std::make_unique<ZoneTable>(ZoneTable::Load(store_.files().personal()));
+    inputs_ = std::make_unique<SlotInputs>(*tables_, store_.settings(), *zones_);
+    wheel_ = std::make_unique<ChartWheel>();
+    UiContext::SetSettings(&store_.settings());
+    UiContext::SetPhrases(&store_.phrases());
+    UiContext::SetMainWindow(this);
+
+    auto* central = new QWidget(this);
+    auto* column = new QVBoxLayout(central);
+    column->setContentsMargins(0, 0, 0, 0);
+    column->setSpacing(0);
+    BuildTopBar();
+    column->addWidget(panel1_);
+    // The side panels keep their stored widths; the user may drag their edges.
+    splitter_ = new QSplitter(Qt::Horizontal, central);
+    splitter_->setObjectName(QStringLiteral("Splitter"));
+    splitter_->setChildrenCollapsible(true);
+    splitter_->setHandleWidth(4);
+    BuildLeftPanel();
+    panel4_ = new QWidget(central);
+    panel4_->setObjectName(QStringLiteral("Panel4"));
+    panel4_->setAutoFillBackground(true);
+    auto* centre = new QVBoxLayout(panel4_);
+    centre->setContentsMargins(0, 0, 0, 0);
+    image1_ = new WheelImage(panel4_);
+    centre->addWidget(image1_);
+    BuildRightPanel();
+    splitter_->addWidget(panelLevy_);
+    splitter_->addWidget(panel4_);
+    splitter_->addWidget(panelPravy_);
+    splitter_->setStretchFactor(0, 0);
+    splitter_->setStretchFactor(1, 1);
+    splitter_->setStretchFactor(2, 0);
+    splitter_->setCollapsible(1, false);
+    column->addWidget(splitter_, 1);
+    setCentralWidget(central);
+
+    statusBar_ = new QStatusBar(this);
+    statusBar_->setObjectName(QStringLiteral("StatusBar"));
+    statusBar_->setSizeGripEnabled(false);
+    setStatusBar(statusBar_);
+
+    connect(image1_, &WheelImage::MouseMoved, this, &TFrmHlavni::OnWheelMoved);
+    connect(image1_, &WheelImage::LeftClicked, this, [this] { OnWheelClicked(); });
+    connect(image1_, &WheelImage::Resized, this, [this] { OnWheelResized(); });
+
+    // The live clock of the here-and-now workspace runs from start-up.
+    timer_ = new QTimer(this);
+    timer_->setObjectName(QStringLiteral("Timer1"));
+    timer_->setInterval(1000);
+    connect(timer_, &QTimer::timeout, this, &TFrmHlavni::ClockTick);
+    timer_->start();
+
+    frmOrbis_ = new TFrmOrbis(store_, engine_, this);
+    connect(frmOrbis_, &TFrmOrbis::Saved, this, &TFrmHlavni::OnOrbsSaved);
+    frmAbout_ = new TFrmAbout(this);
+    frmLc_ = new TFrmLc(store_, zones_.get(), this);
+    // The states' names and zones may have changed: the labels show them again.
+    connect(frmLc_, &TFrmLc::TablesChanged, this, [this] {
+        for (WorkspacePanel* panel : {Ted(), Nat()}) ShowLabels(panel, SlotOf(panel->kind()));
+    });
+    frmMista_ = new TFrmMIsta(store_, zones_.get(), this);
+    frmMista_->SetStatesWindow(frmLc_);
+    frmOsoby_ = new TFrmOsoby(store_, zones_.get(), this);
+    frmOsoby_->SetPlacesWindow(frmMista_);
+    frmOsoby_->SetStatesWindow(frmLc_);
+    connect(frmOsoby_, &TFrmOsoby::TablesChanged, this, [this] { ReloadPersons(); });
+    connect(frmMista_, &TFrmMIsta::TablesChanged, this, [this] {
+        tables_->PlacesChanged();
+        ReloadPlaces();
+        for (WorkspacePanel* panel : {Ted(), Nat()}) ShowLabels(panel, SlotOf(panel->kind()));
+    });
+
+    const SettingsStore& s = store_.settings();
+    resize(s.GetInt("Sirka1", 1000), s.GetInt("Vyska1", 800));
+}
+
+TFrmHlavni::~TFrmHlavni() {
+    if (UiContext::MainWindow() == this) UiContext::SetMainWindow(nullptr);
+}
+
+// ---------------------------------------------------------------------------------------------
+// Layout
+
+void TFrmHlavni::BuildTopBar() {
+    panel1_ = new QWidget(this);
+    panel1_->setObjectName(QStringLiteral("Panel1"));
+    auto* bar = new QHBoxLayout(panel1_);
+    bar->setContentsMargins(4, 4, 4, 4);
+    bar->setSpacing(4);
+
+    auto* button1 = TopButton("Button1", panel1_);
+    connect(button1, &QPushButton::clicked, this, &QWidget::close);
+    auto* buttNastav = TopButton("ButtNastav", panel1_);
+    popupNastav_ = new QMenu(buttNastav);
+    popupNastav_->setObjectName(QStringLiteral("PopupNastav"));
+    for (int i = 0; i < 5; ++i) {
+        QAction* a = popupNastav_->addAction(QString());
+        a->setObjectName(QStringLiteral("PopupNastav%1").arg(i + 1));
+        // The program settings window is not part of the program yet.
+        a->setEnabled(i >= 1);
+    }
+    connect(popupNastav_->actions().at(1), &QAction::triggered, this, [this] { OnPersonsWindow(lastChosenPerson_); });
+    connect(popupNastav_->actions().at(2), &QAction::triggered, this, [this] { frmMista_->ChoosePlace(0); });
+    connect(popupNastav_->actions().at(3), &QAction::triggered, this, [this] { frmLc_->exec(); });
+    connect(popupNastav_->actions().at(4), &QAction::triggered, this, &TFrmHlavni::OnOrbis);
+    buttNastav->setMenu(popupNastav_);
+
+    auto* buttEditace = TopButton("ButtonEditace", panel1_);
+    popupEditace_ = new QMenu(buttEditace);
+    popupEditace_->setObjectName(QStringLiteral("PopupEditace"));
+    for (int i = 0; i < 4; ++i) popupEditace_->addAction(QString())->setEnabled(false);
+    buttEditace->setMenu(popupEditace_);
+
+    auto* button7 = TopButton("Button7", panel1_);
+    button7->setText(QStringLiteral("JPG"));
+    connect(button7, &QPushButton::clicked, this, &TFrmHlavni::OnExportJpg);
+    checkOpen_ = new QCheckBox(panel1_);
+    checkOpen_->setObjectName(QStringLiteral("CheckOpen"));
+    connect(checkOpen_, &QCheckBox::toggled, this, [this](bool on) {
+        if (ready_) store_.settings().SetBool("OpenDok", on);
+    });
+    auto* button10 = TopButton("Button10", panel1_);
+    button10->setText(QStringLiteral("\u25C0"));
+    button10->setFixedWidth(32);
+    connect(button10, &QPushButton::clicked, this, [this] { OnTogglePanel(panelLevy_, "PanelLevy"); });
+    auto* button11 = TopButton("Button11", panel1_);
+    button11->setText(QStringLiteral("\u25B6"));
+    button11->setFixedWidth(32);
+    connect(button11, &QPushButton::clicked, this, [this] { OnTogglePanel(panelPravy_, "PanelPravy"); });
+    auto* buttonAbout = TopButton("ButtonAbout", panel1_);
+    connect(buttonAbout, &QPushButton::clicked, this, &TFrmHlavni::OnAbout);
+    auto* buttonNarozky = TopButton("ButtonNarozky", panel1_);
+    buttonNarozky->setEnabled(false);
+    auto* buttonKalkul = TopButton("ButtonKalkul", panel1_);
+    buttonKalkul->setEnabled(false);
+    auto* buttonHelp = TopButton("ButtonHelp", panel1_);
+    connect(buttonHelp, &QPushButton::clicked, this, &TFrmHlavni::OnHelp);
+
+    for (QWidget* w : {static_cast<QWidget*>(button1), static_cast<QWidget*>(buttNastav),
+                       static_cast<QWidget*>(buttEditace), static_cast<QWidget*>(button7),
+                       static_cast<QWidget*>(checkOpen_), static_cast<QWidget*>(button10),
+                       static_cast<QWidget*>(button11)})
+        bar->addWidget(w);
+    bar->addStretch(1);
+    for (QWidget* w : {buttonNarozky, buttonKalkul, buttonAbout, buttonHelp}) bar->addWidget(w);
+}
+
+void TFrmHlavni::BuildLeftPanel() {
+    panelLevy_ = new QWidget(this);
+    panelLevy_->setObjectName(QStringLiteral("PanelLevy"));
+    auto* layout = new QVBoxLayout(panelLevy_);
+    layout->setContentsMargins(2, 0, 0, 0);
+    layout->setSpacing(3);
+    pageLevy_ = new ReportButtons(panelLevy_);
+    layout->addWidget(pageLevy_, 2);
+    connect(pageLevy_, &QTabWidget::currentChanged, this, &TFrmHlavni::OnTabChanged);
+
+    buttonNezobraz_ = new QPushButton(panelLevy_);
+    buttonNezobraz_->setObjectName(QStringLiteral("ButtonNezobraz"));
+    buttonNezobraz_->setAutoDefault(false);
+    buttonNezobraz_->setEnabled(false);  // the list of objects not drawn is not part of the program yet
+    buttonNezobraz_->hide();
+    layout->addWidget(buttonNezobraz_);
+
+    pageDetail_ = new QTabWidget(panelLevy_);
+    pageDetail_->setObjectName(QStringLiteral("PageDetail"));
+    pageDetail_->setIconSize(QSize(16, 16));
+    for (int g = 0; g < 2; ++g) {
+        detailModel_[static_cast<std::size_t>(g)] = new DetailGridModel(this);
+        gridDetail_[static_cast<std::size_t>(g)] =
+            DetailView(QStringLiteral("GridDetail%1").arg(g + 1), detailModel_[static_cast<std::size_t>(g)], pageDetail_);
+        gridDetail_[static_cast<std::size_t>(g)]->setProperty("tabSheet", g == 0 ? "TabSheet9" : "TabSheet10");
+        pageDetail_->addTab(gridDetail_[static_cast<std::size_t>(g)], QString());
+    }
+    pageDetail_->setTabVisible(1, false);
+    layout->addWidget(pageDetail_, 3);
+}
+
+void TFrmHlavni::BuildRightPanel() {
+    panelPravy_ = new QWidget(this);
+    panelPravy_->setObjectName(QStringLiteral("PanelPravy"));
+    auto* layout = new QVBoxLayout(panelPravy_);
+    layout->setContentsMargins(0, 0, 2, 0);
+    layout->setSpacing(3);
+    pagePravy_ = new QTabWidget(panelPravy_);
+    pagePravy_->setObjectName(QStringLiteral("PagePravy"));
+    for (int w = 0; w < 4; ++w) {
+        auto* panel = new WorkspacePanel(static_cast<Workspace>(w));
+        panels_[static_cast<std::size_t>(w)] = panel;
+        auto* scroll = new QScrollArea;
+        scroll->setWidget(panel);
+        scroll->setWidgetResizable(true);
+        scroll->setFrameShape(QFrame::NoFrame);
+        scroll->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+        pagePravy_->addTab(scroll, QString());
+        ConnectWorkspace(panel);
+    }
+    // The partner and transit workspaces show their inputs; their charts are not part of the
+    // program yet.
+    Par()->setEnabled(false);
+    Tranz()->setEnabled(false);
+    layout->addWidget(pagePravy_, 1);
+    connect(pagePravy_, &QTabWidget::currentChanged, this, &TFrmHlavni::OnTabChanged);
+
+    buttonZrusKompozit_ = new QPushButton(panelPravy_);
+    buttonZrusKompozit_->setObjectName(QStringLiteral("ButtonZrusKompozit"));
+    buttonZrusKompozit_->hide();
+    layout->addWidget(buttonZrusKompozit_);
+
+    popupOsoby_ = new QMenu(this);
+    popupOsoby_->setObjectName(QStringLiteral("PopupOsoby"));
+    connect(popupOsoby_->addAction(QString()), &QAction::triggered, this, &TFrmHlavni::OnSavePerson);
+    connect(popupOsoby_->addAction(QString()), &QAction::triggered, this, &TFrmHlavni::OnSavePersonAs);
+    connect(popupOsoby_->addAction(QString()), &QAction::triggered, this, &TFrmHlavni::OnDeletePerson);
+    connect(popupOsoby_->addAction(QString()), &QAction::triggered, this,
+            [this] { OnPersonsWindow(Input(slot::Nat).ID); });
+    Nat()->buttOsoby->setMenu(popupOsoby_);
+}
+
+void TFrmHlavni::ConnectWorkspace(WorkspacePanel* panel) {
+    panel->placeList->SetLoader([this](const QString& filter) { return tables_->Places(filter); });
+    connect(panel->placeList, &SearchList::Moved, this, [this, panel](int id) { OnPlaceMoved(panel, id); });
+    if (panel->personList) {
+        panel->personList->SetLoader([this](const QString& filter) { return tables_->Persons(filter); });
+        connect(panel->personList, &SearchList::Moved, this, [this, panel](int id) { OnPersonMoved(panel, id); });
+        for (int sex = 0; sex < 3; ++sex)
+            connect(panel->sexButtons[static_cast<std::size_t>(sex)], &QRadioButton::clicked, this,
+                    [this, panel, sex] { OnSex(panel, sex); });
+        connect(panel->checkCas, &QCheckBox::clicked, this, [this, panel](bool on) { OnTimeUnknown(panel, on); });
+    }
+    connect(panel->dateTime, &QDateTimeEdit::dateTimeChanged, this,
+            [this, panel](const QDateTime& v) { OnDateChanged(panel, v); });
+    connect(panel->comboDomy, qOverload<int>(&QComboBox::currentIndexChanged), this,
+            [this, panel](int index) { OnHouseSystem(panel, index); });
+    connect(panel->checkDomy, &QCheckBox::toggled, this, [this, panel](bool on) { OnDrawHouses(panel, on); });
+    connect(panel->checkAspekty, &QCheckBox::toggled, this, [this, panel](bool on) { OnDrawAspects(panel, on); });
+    connect(panel->checkAspektyDomu, &QCheckBox::toggled, this, [this, panel](bool on) { OnCuspAspects(panel, on); });
+    connect(panel->title, &TitleEdit::Edited, this, [this, panel](const QString& t) { OnTitleEdited(panel, t); });
+    if (panel->buttonTed) connect(panel->buttonTed, &QPushButton::clicked, this, &TFrmHlavni::OnButtonTed);
+    if (panel->buttonUlozOsobu)
+        connect(panel->buttonUlozOsobu, &QPushButton::clicked, this, &TFrmHlavni::OnSaveTedAsPerson);
+    connect(panel->buttonMista, &QPushButton::clicked, this, [this, panel] { OnPlacesWindow(panel); });
+    // The selection windows are not part of the program yet.
+    panel->buttAspekty->setEnabled(false);
+    panel->buttZobraz->setEnabled(false);
+    if (panel->eventList) panel->eventList->SetLoader([](const QString&) { return std::vector<NamedRow>{}; });
+}
+
+// ---------------------------------------------------------------------------------------------
+// Start-up
+
+void TFrmHlavni::showEvent(QShowEvent* event) {
+    QMainWindow::showEvent(event);
+    if (!shownOnce_) {
+        shownOnce_ = true;
+        FirstShow();
+    }
+}
+
+void TFrmHlavni::FirstShow() {
+    // The language of the first start comes from the locale ("cs-CZ" -> Czech).
+    store_.ChooseFirstStartLanguage(QLocale::system().name().replace(QLatin1Char('_'), QLatin1Char('-')).toStdString());
+    currentSlot_ = slot::Ted;
+    transitFirstVisit_ = true;
+
+    store_.LoadEngineTables(engine_);
+    ApplyLanguage(LanguageColumns::FromSetting(store_.settings().GetString("jazyk", "0")));
+    {
+        const QSignalBlocker a(pagePravy_), b(pageLevy_);
+        pagePravy_->setCurrentIndex(0);
+        pageLevy_->setCurrentIndex(0);
+    }
+
+    // Display masks of slots 0..5 and the enabled aspect kinds.
+    engine_.masks = tables_->DisplayMasks();
+    enabledAspects_ = store_.settings().GetString("EnableAsp", "11111111111111111111");
+
+    const ChartPalette palette(store_.settings());
+    QPalette background = panel4_->palette();
+    background.setColor(QPalette::Window, palette.Background());
+    panel4_->setPalette(background);
+
+    for (int s = 0; s < 6; ++s) SetShowHousesFromSettings(s);
+    ShowDrawingBoxes(Ted(), slot::Ted);
+
+    ready_ = true;
+    InitPresent(true);
+    ComputeChart(slot::Ted, true);
+
+    // The last natal person (or the first one) into slot 2.
+    SearchList* persons = Nat()->personList;
+    const int last = store_.settings().GetInt("LastPerson", 0);
+    if (!(last > 0 && persons->SetCurrentId(last))) persons->SetFirst();
+    if (persons->CurrentId() > 0) {
+        LoadPersonIntoSlot(slot::Nat);
+    } else {
+        // No person is stored yet: the natal workspace starts at the present moment.
+        engine_.input[slot::Nat] = engine_.input[slot::Ted];
+        engine_.input[slot::Nat].ID = 0;
+    }
+    ComputeChart(slot::Nat, false);
+    ShowSlot(Nat(), slot::Nat);
+    Ted()->placeList->SetCurrentId(Input(slot::Ted).MistoID);
+
+    const SettingsStore& s = store_.settings();
+    SetPanelWidths(s.GetInt("PanelLevy", kDefaultPanelWidth), s.GetInt("PanelPravy", kDefaultPanelWidth));
+    const bool sideTabs = s.GetString("Page", "0") != "0";
+    pagePravy_->setTabPosition(sideTabs ? QTabWidget::West : QTabWidget::North);
+    pageLevy_->setTabPosition(sideTabs ? QTabWidget::East : QTabWidget::North);
+    {
+        const QSignalBlocker block(checkOpen_);
+        checkOpen_->setChecked(s.GetBool("OpenDok", true));
+    }
+    Ted()->dateTime->setFocus(Qt::OtherFocusReason);
+}
+
+void TFrmHlavni::ApplyLanguage(int language) {
+    store_.SetLanguage(language, &engine_);
+    tables_->SetLanguage(store_.columns());
+    for (int s = 0; s <= slot::Tranz; ++s) {
+        Clovek& c = Input(s);
+        if (c.MistoID > 0)
+            if (const auto place = tables_->Place(c.MistoID)) c.MistoNazev = place->Nazev;
+    }
+    ReloadPlaces();
+    ReloadPersons();
+    SetCaptions();
+    for (WorkspacePanel* panel : panels_) {
+        const int slot = SlotOf(panel->kind());
+        ShowHouseSystem(panel, slot);
+        ShowLabels(panel, slot);
+    }
+}
+
+void TFrmHlavni::SetCaptions() {
+    setWindowTitle(Phrase(105));
+    const QString tabs[] = {Phrase(676), Phrase(523), Phrase(525), Phrase(331)};
+    for (int i = 0; i < 4; ++i) {
+        pagePravy_->setTabText(i, tabs[i]);
+        pageLevy_->setTabText(i, tabs[i]);
+    }
+    Button("Button1")->setText(Phrase(1029));
+    Button("ButtNastav")->setText(Phrase(674));
+    const QString nastav[] = {Phrase(1006), Phrase(1008), Phrase(1007), Phrase(1131), Phrase(1130)};
+    for (int i = 0; i < 5; ++i) popupNastav_->actions().at(i)->setText(nastav[i]);
+    Button("ButtonEditace")->setText(Phrase(1660));
+    const QString editace[] = {Phrase(556), Phrase(557), Phrase(1085), Phrase(1124)};
+    for (int i = 0; i < 4; ++i) popupEditace_->actions().at(i)->setText(editace[i]);
+    const QString osoby[] = {Phrase(1083), Phrase(1084), Phrase(658), Phrase(1008)};
+    for (int i = 0; i < 4; ++i) popupOsoby_->actions().at(i)->setText(osoby[i]);
+    checkOpen_->setText(Phrase(1133));
+    Button("ButtonNarozky")->setText(Phrase(1490));
+    Button("ButtonKalkul")->setText(Phrase(1471));
+    Button("ButtonAbout")->setText(Phrase(1027));
+    Button("ButtonHelp")->setText(Phrase(1661));
+    buttonNezobraz_->setText(Phrase(1569));
+    buttonZrusKompozit_->setText(Phrase(1568));
+    pageLevy_->SetCaptions();
+    for (WorkspacePanel* panel : panels_) panel->SetCaptions();
+    if (ready_) RefreshDetails(true);
+}
+
+// ---------------------------------------------------------------------------------------------
+// Slots and their inputs
+
+Clovek& TFrmHlavni::Input(int slot) { return engine_.input[static_cast<std::size_t>(slot)]; }
+
+std::string TFrmHlavni::Key(const char* base, int slot) const { return std::string(base) + std::to_string(slot); }
+
+int TFrmHlavni::SlotOf(Workspace w) const {
+    switch (w) {
+    case Workspace::Ted: return slot::Ted;
+    case Workspace::Nat: return compositeShown_ ? slot::Composite : slot::Nat;
+    case Workspace::Par: return slot::Par;
+    case Workspace::Tranz: return slot::Tranz;
+    }
+    return slot::Ted;
+}
+
+WorkspacePanel* TFrmHlavni::PanelOf(Workspace w) const { return panels_[static_cast<std::size_t>(w)]; }
+
+WorkspacePanel* TFrmHlavni::CurrentPanel() const {
+    return panels_[static_cast<std::size_t>(std::clamp(pagePravy_->currentIndex(), 0, 3))];
+}
+
+QPushButton* TFrmHlavni::Button(const char* name) const {
+    return findChild<QPushButton*>(QString::fromLatin1(name));
+}
+
+bool TFrmHlavni::ClockLive() const { return timer_->isActive(); }
+
+const QImage& TFrmHlavni::WheelBitmap() const { return wheel_->Image(); }
+
+void TFrmHlavni::SetShowHousesFromSettings(int slot) {
+    const bool on = store_.settings().GetBool(Key("UkazDomy", slot), true);
+    showHouses_[static_cast<std::size_t>(slot)] = on && !Input(slot).CasNeznamy;
+}
+
+void TFrmHlavni::ComputeChart(int slot, bool redraw) {
+    orvelan::ComputeChart(engine_, slot);
+    if (redraw && !(slot == slot::Ted && currentSlot_ != slot::Ted)) RedrawWheel(true);
+}
+
+void TFrmHlavni::LoadPersonIntoSlot(int slot) {
+    SearchList* persons = (slot == slot::Par ? Par() : Nat())->personList;
+    const auto person = tables_->FindPerson(persons->CurrentId());
+    if (!person) return;
+    Clovek& c = Input(slot);
+    inputs_->LoadPerson(c, *person);
+    SetShowHousesFromSettings(slot);
+}
+
+void TFrmHlavni::InitPresent(bool withHome) {
+    Clovek& c = Input(slot::Ted);
+    inputs_->InitPresent(c, Clock::Instance().Now(), withHome, Phrase(1554).toStdString());
+    ShowSlot(Ted(), slot::Ted);
+    Ted()->buttonTed->setEnabled(false);
+    if (!timer_->isActive()) timer_->start();
+}
+
+void TFrmHlavni::ClockTick() {
+    if (!ready_ || closed_ || !timer_->isActive()) return;
+    Clovek& c = Input(slot::Ted);
+    const QDateTime now = Clock::Instance().Now();
+    const QDateTime minute(now.date(), QTime(now.time().hour(), now.time().minute()));
+    const QDateTime shown = SlotInputs::DateTimeFromCivil(c.DatumCas);
+    const QDateTime shownMinute(shown.date(), QTime(shown.time().hour(), shown.time().minute()));
+    // On the minute: a tick that finds the clock in another minute than the chart renews it,
+    // so a late tick cannot skip a minute.
+    if (!forceClock_ && minute == shownMinute) return;
+    forceClock_ = false;
+    c.DatumCas = SlotInputs::CivilFromDateTime(QDateTime(now.date(), QTime(now.time().hour(), now.time().minute(),
+                                                                           now.time().second())));
+    inputs_->RenewZone(c);
+    {
+        const QSignalBlocker block(Ted()->dateTime);
+        Ted()->dateTime->setDateTime(SlotInputs::DateTimeFromCivil(c.DatumCas));
+    }
+    ShowLabels(Ted(), slot::Ted);
+    ComputeChart(slot::Ted, true);
+}
+
+// ---------------------------------------------------------------------------------------------
+// Showing a slot on its workspace
+
+void TFrmHlavni::ShowLabels(WorkspacePanel* panel, int slot) {
+    const Clovek& c = Input(slot);
+    panel->labelJD->setText(JdText(c.JD));
+    const QString zone = QStringLiteral(", ") + Phrase(1207) + QLatin1Char(' ') +
+                         QString::fromStdString(FormatZoneOffset(c.Zona));
+    QString text;
+    if (c.stat >= 1) {
+        text = QString::fromStdString(tables_->StateName(c.stat));
+    } else {
+        const FormatSettings format = FormatSettings::Read(store_.settings());
+        text = QString::fromStdString(FormatValue(c.MistoSirka, format)) + QStringLiteral(" / ") +
+               QString::fromStdString(FormatValue(c.MistoDelka, format));
+    }
+    panel->labelStat->setText(text + zone);
+}
+
+void TFrmHlavni::ShowHouseSystem(WorkspacePanel* panel, int slot) {
+    const QSignalBlocker block(panel->comboDomy);
+    panel->comboDomy->setCurrentIndex(Input(slot).Dum - 1);
+}
+
+void TFrmHlavni::ShowDrawingBoxes(WorkspacePanel* panel, int slot) {
+    const SettingsStore& s = store_.settings();
+    const bool known = !Input(slot).CasNeznamy;
+    const QSignalBlocker a(panel->checkDomy), b(panel->checkAspekty), c(panel->checkAspektyDomu);
+    panel->checkDomy->setChecked(s.GetBool(Key("UkazDomy", slot), true));
+    panel->checkAspekty->setChecked(s.GetBool(Key("KreslitAspekty", slot), true));
+    panel->checkAspektyDomu->setChecked(s.GetBool(Key("AspektDum", slot), true));
+    panel->checkDomy->setEnabled(known);
+    panel->checkAspektyDomu->setEnabled(known && panel->checkDomy->isChecked());
+}
+
+void TFrmHlavni::ShowSlot(WorkspacePanel* panel, int slot) {
+    const Clovek& c = Input(slot);
+    {
+        const QSignalBlocker block(panel->dateTime);
+        panel->dateTime->setDateTime(SlotInputs::DateTimeFromCivil(c.DatumCas));
+    }
+    panel->SetPickerShowsTime(!c.CasNeznamy);
+    if (panel->checkCas) {
+        const QSignalBlocker block(panel->checkCas);
+        panel->checkCas->setChecked(c.CasNeznamy);
+    }
+    if (panel->HasPersons()) {
+        for (int sex = 0; sex < 3; ++sex) {
+            const QSignalBlocker block(panel->sexButtons[static_cast<std::size_t>(sex)]);
+            panel->sexButtons[static_cast<std::size_t>(sex)]->setChecked(c.Sex == sex);
+        }
+    }
+    ShowLabels(panel, slot);
+    ShowHouseSystem(panel, slot);
+    panel->title->SetText(QString::fromStdString(c.Jmeno));
+    SetShowHousesFromSettings(slot);
+    ShowDrawingBoxes(panel, slot);
+}
+
+// ---------------------------------------------------------------------------------------------
+// Handlers of the workspaces
+
+void TFrmHlavni::OnTabChanged(int index) {
+    {
+        // Both page controls always show the same workspace.
+        const QSignalBlocker a(pagePravy_), b(pageLevy_);
+        pagePravy_->setCurrentIndex(index);
+        pageLevy_->setCurrentIndex(index);
+    }
+    if (!ready_) return;
+    // An object hovered in the chart shown before does not stay selected in another one.
+    if (hovered_ != 0) {
+        hovered_ = 0;
+        hoveredInner_ = false;
+        RefreshStatusBar();
+    }
+    switch (static_cast<Workspace>(index)) {
+    case Workspace::Ted: {
+        SearchList* places = Ted()->placeList;
+        places->RemoveFilter();
+        places->SetCurrentId(Input(slot::Ted).MistoID);
+        places->ClearSearch();
+        currentSlot_ = slot::Ted;
+        RedrawWheel(true);
+        break;
+    }
+    case Workspace::Nat: {
+        WorkspacePanel* nat = Nat();
+        for (SearchList* list : {nat->personList, nat->placeList}) {
+            list->RemoveFilter();
+            list->ClearSearch();
+        }
+        currentSlot_ = compositeShown_ ? slot::Composite : slot::Nat;
+        nat->personList->SetCurrentId(Input(slot::Nat).ID);
+        nat->placeList->SetCurrentId(Input(currentSlot_).MistoID);
+        ShowSlot(nat, currentSlot_);
+        RedrawWheel(true);
+        break;
+    }
+    case Workspace::Par:
+    case Workspace::Tranz:
+        // The partner and transit charts are not part of the program yet: the wheel keeps
+        // the chart it shows.
+        break;
+    }
+}
+
+void TFrmHlavni::OnDateChanged(WorkspacePanel* panel, const QDateTime& value) {
+    if (!ready_) return;
+    const int slot = SlotOf(panel->kind());
+    QDateTime v = SlotInputs::ClampYear(value);
+    // The chart is for the minute the picker shows.
+    v.setTime(QTime(v.time().hour(), v.time().minute()));
+    if (v != value) {
+        const QSignalBlocker block(panel->dateTime);
+        panel->dateTime->setDateTime(v);
+    }
+    Clovek& c = Input(slot);
+    c.DatumCas = SlotInputs::CivilFromDateTime(v);
+    inputs_->RenewZone(c);
+    if (panel->kind() == Workspace::Ted) {
+        timer_->stop();
+        panel->buttonTed->setEnabled(true);
+    }
+    ComputeChart(slot, true);
+    ShowLabels(panel, slot);
+}
+
+void TFrmHlavni::OnPlaceMoved(WorkspacePanel* panel, int placeId) {
+    if (!ready_ || placeId <= 0) return;
+    const int slot = SlotOf(panel->kind());
+    Clovek& c = Input(slot);
+    if (!inputs_->SetPlace(c, placeId)) return;
+    inputs_->RenewZone(c);
+    if (inputs_->ApplyPolarRule(c)) ShowHouseSystem(panel, slot);
+    ComputeChart(slot, true);
+    ShowLabels(panel, slot);
+    if (panel->kind() == Workspace::Ted) StoreSetting("Domov", std::to_string(placeId));
+}
+
+void TFrmHlavni::OnPlacesWindow(WorkspacePanel* panel) {
+    const int chosen = frmMista_->ChoosePlace(Input(SlotOf(panel->kind())).MistoID);
+    QDir::setCurrent(programFolder_);
+    if (chosen <= 0) return;
+    panel->placeList->RemoveFilter();
+    panel->placeList->setVisible(true);
+    panel->placeList->SetCurrentId(chosen);
+    OnPlaceMoved(panel, chosen);
+}
+
+void TFrmHlavni::OnPersonsWindow(int preselected) {
+    frmOsoby_->SetCaller(currentSlot_, compositeShown_ || combinedShown_);
+    const int chosen = frmOsoby_->ChoosePerson(preselected);
+    QDir::setCurrent(programFolder_);
+    if (chosen <= 0) return;
+    lastChosenPerson_ = chosen;
+    // The person chosen becomes the current row of the persons list, and so the natal chart.
+    SearchList* persons = Nat()->personList;
+    persons->RemoveFilter();
+    if (!persons->SetCurrentId(chosen) || currentSlot_ != slot::Nat) return;
+    LoadPersonIntoSlot(slot::Nat);
+    ComputeChart(slot::Nat, true);
+    ShowSlot(Nat(), slot::Nat);
+    Nat()->placeList->SetCurrentId(Input(slot::Nat).MistoID);
+}
+
+void TFrmHlavni::OnPersonMoved(WorkspacePanel* panel, int personId) {
+    if (!ready_ || personId <= 0 || panel->kind() != Workspace::Nat) return;
+    LoadPersonIntoSlot(slot::Nat);
+    ComputeChart(slot::Nat, true);
+    ShowSlot(panel, slot::Nat);
+    panel->placeList->SetCurrentId(Input(slot::Nat).MistoID);
+}
+
+void TFrmHlavni::OnTimeUnknown(WorkspacePanel* panel, bool unknown) {
+    if (!ready_) return;
+    const int slot = SlotOf(panel->kind());
+    Input(slot).CasNeznamy = unknown;
+    panel->SetPickerShowsTime(!unknown);
+    SetShowHousesFromSettings(slot);
+    ShowDrawingBoxes(panel, slot);
+    ComputeChart(slot, true);
+}
+
+void TFrmHlavni::OnHouseSystem(WorkspacePanel* panel, int index) {
+    if (!ready_) return;
+    const int slot = SlotOf(panel->kind());
+    Clovek& c = Input(slot);
+    const int system = index + 1;
+    if (index < 0 || !SlotInputs::SystemAllowed(c, system)) {
+        if (c.MistoSirka <= SlotInputs::kPolarLatitude) return;  // nothing chosen at a usable latitude
+        Tell(Phrase(1254));
+        c.Dum = inputs_->PolarSystem();
+        ShowHouseSystem(panel, slot);
+    } else {
+        c.Dum = system;
+    }
+    ComputeChart(slot, true);
+}
+
+void TFrmHlavni::OnDrawHouses(WorkspacePanel* panel, bool on) {
+    if (!ready_) return;
+    const int slot = SlotOf(panel->kind());
+    StoreSetting(Key("UkazDomy", slot), on ? "1" : "0");
+    SetShowHousesFromSettings(slot);
+    panel->checkAspektyDomu->setEnabled(on && !Input(slot).CasNeznamy);
+    // In the natal workspace slot 2 is recomputed also while the composite chart is shown.
+    ComputeChart(panel->kind() == Workspace::Nat ? slot::Nat : slot, false);
+    RedrawWheel(true);
+}
+
+void TFrmHlavni::OnDrawAspects(WorkspacePanel* panel, bool on) {
+    if (!ready_) return;
+    StoreSetting(Key("KreslitAspekty", SlotOf(panel->kind())), on ? "1" : "0");
+    if (!on && panel->checkAspektyDomu->isChecked()) panel->checkAspektyDomu->setChecked(false);
+    RedrawWheel(true);
+}
+
+void TFrmHlavni::OnCuspAspects(WorkspacePanel* panel, bool on) {
+    if (!ready_) return;
+    StoreSetting(Key("AspektDum", SlotOf(panel->kind())), on ? "1" : "0");
+    if (on && !panel->checkAspekty->isChecked()) panel->checkAspekty->setChecked(true);
+    RedrawWheel(true);
+}
+
+void TFrmHlavni::OnTitleEdited(WorkspacePanel* panel, const QString& text) {
+    Input(SlotOf(panel->kind())).Jmeno = text.toStdString();
+    if (!ready_) return;
+    RedrawWheel(false);
+    RefreshDetails(true);
+}
+
+void TFrmHlavni::OnSex(WorkspacePanel* panel, int sex) {
+    Input(SlotOf(panel->kind())).Sex = sex;
+    if (ready_) RefreshDetails(true);
+}
+
+void TFrmHlavni::OnButtonTed() {
+    Ted()->buttonTed->setEnabled(false);
+    forceClock_ = true;
+    timer_->start();
+    ClockTick();
+}
+
+// ---------------------------------------------------------------------------------------------
+// Persons
+
+void TFrmHlavni::ReloadPersons() {
+    for (WorkspacePanel* panel : {Nat(), Par()}) panel->personList->Refresh();
+}
+
+void TFrmHlavni::ReloadPlaces() {
+    for (WorkspacePanel* panel : panels_) panel->placeList->Refresh();
+}
+
+void TFrmHlavni::OnSaveTedAsPerson() {
+    const Clovek& c = Input(slot::Ted);
+    // A question closed by its frame goes on as after Yes: only No stops.
+    if (tables_->PersonNameExists(c.Jmeno) && Ask(Phrase(1250)) == TFrmDotaz::kNo) {
+        Ted()->title->StartEditing();
+        return;
+    }
+    Person p = BirthData(c);
+    p.sex = 2;
+    p.necas = false;
+    const int id = tables_->InsertPerson(p);
+    ReloadPersons();
+    Nat()->personList->SetCurrentId(id);
+    LoadPersonIntoSlot(slot::Nat);
+    ComputeChart(slot::Nat, false);
+    ShowSlot(Nat(), slot::Nat);
+    pagePravy_->setCurrentIndex(static_cast<int>(Workspace::Nat));
+}
+
+void TFrmHlavni::OnSavePerson() {
+    const int slot = slot::Nat;
+    const Clovek& c = Input(slot);
+    // The person on the wheel is the one written (the list may have been moved by a search).
+    if (c.ID <= 0) return;
+    tables_->UpdateBirthData(BirthData(c));
+    ReloadPersons();
+    Nat()->personList->SetCurrentId(c.ID);
+}
+
+void TFrmHlavni::OnSavePersonAs() {
+    const int slot = slot::Nat;
+    Clovek& c = Input(slot);
+    if (tables_->PersonNameExists(c.Jmeno) && Ask(Phrase(1250)) == TFrmDotaz::kNo) {
+        // Back to the person shown, with the unsaved values kept in the slot.
+        Nat()->personList->SetCurrentId(c.ID);
+        ShowSlot(Nat(), slot);
+        ComputeChart(slot, true);
+        Nat()->title->StartEditing();
+        return;
+    }
+    c.ID = tables_->InsertPerson(BirthData(c));
+    ReloadPersons();
+    Nat()->personList->SetCurrentId(c.ID);
+}
+
+void TFrmHlavni::OnDeletePerson() {
+    SearchList* persons = Nat()->personList;
+    // Counted as the list shows them, a search filter included.
+    if (persons->RowCount() <= 1) {
+        Tell(Phrase(1209));
+        return;
+    }
+    const int id = persons->CurrentId();
+    if (id <= 0 || Ask(Phrase(1251)) != TFrmDotaz::kYes) return;
+    const int row = persons->Model()->RowOfId(id);
+    tables_->DeletePersonWithEvents(id);
+    ReloadPersons();
+    const int next = std::min(row, persons->RowCount() - 1);
+    if (!persons->SetCurrentId(persons->Model()->IdAt(next))) persons->SetFirst();
+    LoadPersonIntoSlot(slot::Nat);
+    ComputeChart(slot::Nat, currentSlot_ == slot::Nat);
+    ShowSlot(Nat(), slot::Nat);
+}
+
+// ---------------------------------------------------------------------------------------------
+// Top bar
+
+void TFrmHlavni::OnExportJpg() {
+    const QString last = QString::fromStdString(store_.settings().GetString("LastPDF", ""));
+    QFileDialog dialog(this);
+    dialog.setAcceptMode(QFileDialog::AcceptSave);
+    dialog.setDefaultSuffix(QStringLiteral("jpg"));
+    dialog.setNameFilter(QStringLiteral("JPG (*.jpg *.JPG)"));
+    dialog.setDirectory(!last.isEmpty() && QFileInfo(last).isDir() ? last : QDir::homePath());
+    const bool chosen = dialog.exec() == QDialog::Accepted && !dialog.selectedFiles().isEmpty();
+    QDir::setCurrent(programFolder_);
+    if (!chosen) return;
+    const QString file = dialog.selectedFiles().first();
+    if (!wheel_->SaveJpeg(file)) {
+        Tell(Phrase(1900) + QStringLiteral(":\n") + QDir::toNativeSeparators(file));
+        return;
+    }
+    StoreSetting("LastPDF", QFileInfo(file).absolutePath().toStdString());
+    if (checkOpen_->isChecked()) QDesktopServices::openUrl(QUrl::fromLocalFile(file));
+}
+
+int TFrmHlavni::PanelWidth(const QWidget* panel) const {
+    const QList<int> sizes = splitter_->sizes();
+    return sizes.at(splitter_->indexOf(const_cast<QWidget*>(panel)));
+}
+
+// The narrowest a shown side panel may be: what its inputs need to show their texts whole
+// (a stored width from another font or screen would otherwise cut them off).
+int TFrmHlavni::ContentWidth(const QWidget* panel) const {
+    if (panel == panelLevy_) return panelLevy_->minimumSizeHint().width();
+    int inputs = 0;
+    for (const WorkspacePanel* p : panels_) inputs = std::max(inputs, p->sizeHint().width());
+    const int frames = 4 * style()->pixelMetric(QStyle::PM_DefaultFrameWidth) + 2;
+    return inputs + style()->pixelMetric(QStyle::PM_ScrollBarExtent) + frames;
+}
+
+void TFrmHlavni::SetPanelWidths(int left, int right) {
+    if (left > 0) left = std::max(left, ContentWidth(panelLevy_));
+    if (right > 0) right = std::max(right, ContentWidth(panelPravy_));
+    const int total = std::max(splitter_->width(), width());
+    const int centre = std::max(1, total - left - right - 2 * splitter_->handleWidth());
+    splitter_->setSizes({left, centre, right});
+}
+
+void TFrmHlavni::OnTogglePanel(QWidget* panel, const char* key) {
+    const bool left = panel == panelLevy_;
+    int l = PanelWidth(panelLevy_), r = PanelWidth(panelPravy_);
+    int& w = left ? l : r;
+    w = w > 0 ? 0 : store_.settings().GetInt(key, kDefaultPanelWidth);
+    SetPanelWidths(l, r);
+}
+
+void TFrmHlavni::OnHelp() {
+    int topic = 5;
+    switch (static_cast<Workspace>(pagePravy_->currentIndex())) {
+    case Workspace::Par: topic = 35; break;
+    case Workspace::Nat: topic = (compositeShown_ || combinedShown_) ? 36 : 5; break;
+    case Workspace::Tranz: topic = 37; break;
+    default: break;
+    }
+    TFrmHelp::ShowHelp(topic);
+}
+
+void TFrmHlavni::OnOrbis() { frmOrbis_->exec(); }
+
+void TFrmHlavni::OnOrbsSaved() {
+    // The slots' aspects with the new orbs; the applying/separating flags wait for the next
+    // full computation.
+    ComputeAspects(engine_, slot::Ted);
+    ComputeAspects(engine_, slot::Nat);
+    for (int s : {slot::Par, slot::Tranz})
+        if (Input(s).ID > 0) ComputeCrossAspects(engine_, s);
+    RedrawWheel(true);
+}
+
+void TFrmHlavni::OnAbout() {
+    if (!frmAbout_->isVisible()) frmAbout_->show();
+}
+
+void TFrmHlavni::StoreSetting(const std::string& key, const std::string& value) {
+    store_.settings().SetString(key, value);
+}
+
+// ---------------------------------------------------------------------------------------------
+// Wheel, details, status bar
+
+void TFrmHlavni::RedrawWheel(bool refreshDetails) {
+    if (closed_) return;
+    ChartWheel::Request r;
+    r.engine = &engine_;
+    r.settings = &store_.settings();
+    r.phrases = &store_.phrases();
+    r.slot = currentSlot_;
+    r.selected = hovered_;
+    r.selectedInner = hoveredInner_;
+    r.size = image1_->size();
+    r.devicePixelRatio = image1_->devicePixelRatioF();
+    image1_->SetImage(wheel_->Redraw(r));
+    ++redrawCount_;
+    if (refreshDetails) RefreshDetails(false);
+}
+
+void TFrmHlavni::RefreshDetails(bool captionsOnly) {
+    const int s = currentSlot_;
+    const int b = std::min(s, static_cast<int>(slot::Nat));
+    const bool two = TwoRings(s);
+    pageDetail_->setTabVisible(1, two);
+    pageDetail_->setTabText(0, DetailGrids::TabCaption(Input(b).Jmeno, two));
+    if (two) pageDetail_->setTabText(1, DetailGrids::TabCaption(Input(s).Jmeno, true));
+    if (s == slot::Ted) pageDetail_->setTabIcon(0, TabIcons::Present());
+    if (s >= slot::Nat) pageDetail_->setTabIcon(0, TabIcons::Sex(Input(slot::Nat).Sex));
+    if (s == slot::Par) pageDetail_->setTabIcon(1, TabIcons::Sex(Input(slot::Par).Sex));
+    if (s == slot::Tranz) pageDetail_->setTabIcon(1, TabIcons::Transit());
+    if (captionsOnly) return;
+
+    DetailSource source;
+    source.engine = &engine_;
+    source.slot = s;
+    source.showHouses = showHouses_;
+    source.placed = [this](int slot, int object) {
+        return wheel_->Placement(slot).entries[static_cast<std::size_t>(object)].placed != 0;
+    };
+    source.format = FormatSettings::Read(store_.settings());
+    const std::vector<DetailRow> rows[2] = {DetailGrids::Grid1(source), DetailGrids::Grid2(source)};
+    for (int g = 0; g < 2; ++g) {
+        if (g == 1 && !two) continue;
+        QTableView* view = gridDetail_[static_cast<std::size_t>(g)];
+        view->setUpdatesEnabled(false);
+        detailModel_[static_cast<std::size_t>(g)]->SetRows(rows[g]);
+        for (std::size_t r = 0; r < rows[g].size(); ++r) view->setRowHeight(static_cast<int>(r), rows[g][r].Height());
+        view->setUpdatesEnabled(true);
+        if (!rows[g].empty()) view->selectRow(0);
+    }
+
+    // Objects switched on in the display mask that found no place on the wheel.
+    bool missing = false;
+    if (s != slot::Composite) {
+        const std::string& mask = engine_.masks[static_cast<std::size_t>(s)];
+        for (int i = 1; i <= obj::Count && !missing; ++i)
+            missing = mask.size() >= static_cast<std::size_t>(i) && mask[static_cast<std::size_t>(i - 1)] == '1' &&
+                      !source.placed(s, i);
+    }
+    buttonNezobraz_->setVisible(missing);
+}
+
+void TFrmHlavni::RefreshStatusBar() {
+    for (QLabel* label : statusBar_->findChildren<QLabel*>(QString(), Qt::FindDirectChildrenOnly)) {
+        statusBar_->removeWidget(label);
+        delete label;
+    }
+    if (hovered_ == 0) return;
+    const int dataSlot = (TwoRings(currentSlot_) && hoveredInner_) ? slot::Nat : currentSlot_;
+    const QStringList panels =
+        StatusBarText::Panels(engine_, dataSlot, hovered_, FormatSettings::Read(store_.settings()));
+    for (int i = 0; i < panels.size(); ++i) {
+        auto* label = new QLabel(panels[i], statusBar_);
+        label->setObjectName(QStringLiteral("StatusPanel%1").arg(i));
+        label->setFrameShape(QFrame::StyledPanel);
+        label->setMinimumWidth(10);
+        label->setToolTip(panels[i]);  // a panel too narrow for its text shows it whole here
+        statusBar_->addWidget(label, 1);
+    }
+}
+
+void TFrmHlavni::OnWheelMoved(QPoint position) {
+    if (!ready_) return;
+    const ChartWheel::Hit hit = wheel_->HitTest(position);
+    if (hit.object == hovered_ && hit.inner == hoveredInner_) return;
+    previousHovered_ = hovered_;
+    hovered_ = hit.object;
+    hoveredInner_ = hit.inner;
+    RefreshStatusBar();
+    RedrawWheel(false);
+    if (hovered_ == 0) return;
+    const int grid = (TwoRings(currentSlot_) && !hoveredInner_) ? 1 : 0;
+    const int row = detailModel_[static_cast<std::size_t>(grid)]->RowOfObject(hovered_);
+    pageDetail_->setCurrentIndex(grid);
+    if (row >= 0) gridDetail_[static_cast<std::size_t>(grid)]->selectRow(row);
+}
+
+void TFrmHlavni::OnWheelClicked() {
+    WorkspacePanel* panel = CurrentPanel();
+    panel->ShrinkLists();
+    panel->title->Edit()->setFocus(Qt::MouseFocusReason);
+}
+
+void TFrmHlavni::OnWheelResized() {
+    if (!ready_) return;
+    if (image1_->width() > kMinimumWheel && image1_->height() > kMinimumWheel) RedrawWheel(false);
+}
+
+// ---------------------------------------------------------------------------------------------
+// Shutdown
+
+void TFrmHlavni::closeEvent(QCloseEvent* event) {
+    if (closed_) {
+        event->accept();
+        return;
+    }
+    closed_ = true;
+    timer_->stop();
+    SettingsStore& s = store_.settings();
+    // A collapsed panel keeps its stored width.
+    if (PanelWidth(panelLevy_) > 9) s.SetInt("PanelLevy", PanelWidth(panelLevy_));
+    if (PanelWidth(panelPravy_) > 9) s.SetInt("PanelPravy", PanelWidth(panelPravy_));
+    if (Input(slot::Nat).ID > 0) s.SetInt("LastPerson", Input(slot::Nat).ID);
+    if (Input(slot::Par).ID > 0) s.SetInt("LastPartner", Input(slot::Par).ID);
+    s.SetInt("Sirka1", width());
+    s.SetInt("Vyska1", height());
+    s.SetString("EnableAsp", enabledAspects_);
+    for (QWidget* w : QApplication::topLevelWidgets())
+        if (w != this && w->isVisible()) w->close();
+    UiContext::SetSettings(nullptr);
+    UiContext::SetPhrases(nullptr);
+    store_.Shutdown();
+    event->accept();
+}
+
+}  // namespace orvelan
