@@ -22,8 +22,7 @@ TFrmDotaz& TFrmDotaz::Instance() {
     return *dialog;
 }
 
-TFrmDotaz::TFrmDotaz(QWidget* parent) : QDialog(parent) {
-    setObjectName(QStringLiteral("FrmDotaz"));
+TFrmDotaz::TFrmDotaz(QWidget* parent) : DialogBase("FrmDotaz", parent) {
     setModal(true);
     setFixedSize(350, 199);
 
@@ -63,7 +62,8 @@ TFrmDotaz::TFrmDotaz(QWidget* parent) : QDialog(parent) {
     connect(buttOK_, &QPushButton::clicked, this, [this] { done(kNone); });
 }
 
-void TFrmDotaz::Prepare() {
+// The captions depend on the mode of this showing, and so does the text.
+void TFrmDotaz::SetCaptions() {
     const bool question = Mode == kQuestion;
     setWindowTitle(question ? Phrase(1244) : Phrase(1245));
     buttAno_->setText(Phrase(76));
@@ -90,9 +90,7 @@ void TFrmDotaz::Prepare() {
     if (around.isValid()) move(around.center() - QPoint(width() / 2, height() / 2));
 }
 
-void TFrmDotaz::showEvent(QShowEvent* event) {
-    Prepare();
-    QDialog::showEvent(event);
+void TFrmDotaz::Initialize() {
     // The focus never rests on Yes, so that Enter cannot answer Yes by accident.
     if (Mode == kQuestion) {
         buttNe_->setFocus(Qt::OtherFocusReason);
@@ -107,7 +105,7 @@ void TFrmDotaz::keyPressEvent(QKeyEvent* event) {
         done(Mode == kQuestion ? kNo : kNone);
         return;
     }
-    QDialog::keyPressEvent(event);
+    DialogBase::keyPressEvent(event);
 }
 
 void TFrmDotaz::closeEvent(QCloseEvent* event) {

@@ -9,15 +9,16 @@
 // caller sets it before each use.
 #pragma once
 
-#include <QDialog>
 #include <QString>
+
+#include "gui/common/DialogBase.h"
 
 class QPushButton;
 class QTextEdit;
 
 namespace orvelan {
 
-class TFrmDotaz : public QDialog {
+class TFrmDotaz : public DialogBase {
     Q_OBJECT
 public:
     static constexpr int kNotice = 0;
@@ -42,13 +43,12 @@ public:
     QTextEdit* Memo1() const { return memo1_; }
 
 protected:
-    void showEvent(QShowEvent* event) override;
+    void SetCaptions() override;
+    void Initialize() override;
     void keyPressEvent(QKeyEvent* event) override;
     void closeEvent(QCloseEvent* event) override;
 
 private:
-    void Prepare();
-
     QPushButton* buttAno_;
     QPushButton* buttNe_;
     QPushButton* buttOK_;

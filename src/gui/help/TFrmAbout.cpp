@@ -13,14 +13,12 @@
 
 namespace orvelan {
 
-TFrmAbout::TFrmAbout(QWidget* parent) : QDialog(parent) {
-    setObjectName(QStringLiteral("FrmAbout"));
+TFrmAbout::TFrmAbout(QWidget* parent) : DialogBase("FrmAbout", parent) {
     resize(460, 320);
     text_ = new QTextBrowser(this);
     text_->setObjectName(QStringLiteral("Memo1"));
     text_->setOpenExternalLinks(false);
-    close_ = new QPushButton(this);
-    close_->setObjectName(QStringLiteral("Button1"));
+    close_ = MakeButton("Button1", this);
     connect(close_, &QPushButton::clicked, this, &QDialog::close);
     auto* buttons = new QHBoxLayout;
     buttons->addStretch(1);
@@ -30,7 +28,7 @@ TFrmAbout::TFrmAbout(QWidget* parent) : QDialog(parent) {
     layout->addLayout(buttons);
 }
 
-void TFrmAbout::showEvent(QShowEvent* event) {
+void TFrmAbout::SetCaptions() {
     setWindowTitle(Phrase(1027));
     close_->setText(Phrase(1029));
     const QString version = QCoreApplication::applicationVersion();
@@ -38,7 +36,6 @@ void TFrmAbout::showEvent(QShowEvent* event) {
                                   "<p align=\"center\">Qt %3 &middot; SQLite %4</p>")
                        .arg(Phrase(105).toHtmlEscaped(), version.toHtmlEscaped(), QString::fromLatin1(qVersion()),
                             QString::fromLatin1(sqlite3_libversion())));
-    QDialog::showEvent(event);
 }
 
 }  // namespace orvelan

@@ -2,14 +2,14 @@
 // rebuilt in the interface language each time it is shown.
 #pragma once
 
-#include <QDialog>
+#include "gui/common/DialogBase.h"
 
 class QPushButton;
 class QTextBrowser;
 
 namespace orvelan {
 
-class TFrmAbout : public QDialog {
+class TFrmAbout : public DialogBase {
     Q_OBJECT
 public:
     explicit TFrmAbout(QWidget* parent = nullptr);
@@ -17,7 +17,7 @@ public:
     QTextBrowser* Text() const { return text_; }
 
 protected:
-    void showEvent(QShowEvent* event) override;
+    void SetCaptions() override;
 
 private:
     QTextBrowser* text_;

@@ -53,8 +53,8 @@ void TFrmHelp::ShowHelp(int page) {
     help.activateWindow();
 }
 
-TFrmHelp::TFrmHelp(QWidget* parent) : QWidget(parent, Qt::Window) {
-    setObjectName(QStringLiteral("FrmHelp"));
+TFrmHelp::TFrmHelp(QWidget* parent) : DialogBase("FrmHelp", parent) {
+    setModal(false);
     document_ = new QPdfDocument(this);
     viewer_ = new QPdfView(this);
     viewer_->setObjectName(QStringLiteral("PdfView"));
@@ -63,16 +63,13 @@ TFrmHelp::TFrmHelp(QWidget* parent) : QWidget(parent, Qt::Window) {
     viewer_->setZoomMode(QPdfView::ZoomMode::Custom);
     viewer_->setZoomFactor(1.0);
 
-    buttObsah_ = new QPushButton(this);
-    buttObsah_->setObjectName(QStringLiteral("ButtObsah"));
+    buttObsah_ = MakeButton("ButtObsah", this);
     label_ = new QLabel(this);
     spin_ = new QSpinBox(this);
     spin_->setObjectName(QStringLiteral("SpinEdit1"));
     spin_->setRange(1, 1);
-    buttZoom_ = new QPushButton(this);
-    buttZoom_->setObjectName(QStringLiteral("ButtZoom"));
-    buttClose_ = new QPushButton(this);
-    buttClose_->setObjectName(QStringLiteral("ButtZavrit"));
+    buttZoom_ = MakeButton("ButtZoom", this);
+    buttClose_ = MakeButton("ButtZavrit", this);
 
     auto* bar = new QHBoxLayout;
     bar->addWidget(buttObsah_);
@@ -115,13 +112,15 @@ void TFrmHelp::GoToPage(int index) {
     viewer_->pageNavigator()->jump(index, QPointF(), viewer_->zoomFactor());
 }
 
-void TFrmHelp::showEvent(QShowEvent* event) {
+void TFrmHelp::SetCaptions() {
     setWindowTitle(Phrase(1661));
     buttObsah_->setText(Phrase(1662));
     label_->setText(Phrase(1663) + QStringLiteral(":"));
     buttClose_->setText(Phrase(1029));
     buttZoom_->setText(Phrase(1666));
+}
 
+void TFrmHelp::Initialize() {
     if (!shownBefore_) {
         shownBefore_ = true;
         if (QScreen* s = screen()) {
@@ -139,7 +138,6 @@ void TFrmHelp::showEvent(QShowEvent* event) {
     } else {
         ApplyRequestedPage();
     }
-    QWidget::showEvent(event);
 }
 
 void TFrmHelp::ApplyRequestedPage() {

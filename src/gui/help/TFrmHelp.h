@@ -7,7 +7,8 @@
 #pragma once
 
 #include <QString>
-#include <QWidget>
+
+#include "gui/common/DialogBase.h"
 
 class QLabel;
 class QPdfDocument;
@@ -17,7 +18,7 @@ class QSpinBox;
 
 namespace orvelan {
 
-class TFrmHelp : public QWidget {
+class TFrmHelp : public DialogBase {
     Q_OBJECT
 public:
     // The 1-based page the next showing goes to; 0 keeps the current page.
@@ -48,7 +49,8 @@ public:
     int CurrentPage() const;
 
 protected:
-    void showEvent(QShowEvent* event) override;
+    void SetCaptions() override;
+    void Initialize() override;
 
 private:
     void ApplyRequestedPage();

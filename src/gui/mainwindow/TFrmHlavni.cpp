@@ -125,6 +125,7 @@ TFrmHlavni::TFrmHlavni(DataStore& store, EngineState& engine, QWidget* parent)
     UiContext::SetSettings(&store_.settings());
     UiContext::SetPhrases(&store_.phrases());
     UiContext::SetMainWindow(this);
+    UiContext::SetHelpOpener(&TFrmHelp::ShowHelp);
 
     auto* central = new QWidget(this);
     auto* column = new QVBoxLayout(central);
@@ -447,6 +448,12 @@ void TFrmHlavni::ApplyLanguage(int language) {
     ReloadPlaces();
     ReloadPersons();
     SetCaptions();
+    // Every other window takes its captions in the new language.
+    for (QWidget* w : QApplication::topLevelWidgets()) {
+        if (w == this) continue;
+        QEvent change(QEvent::LanguageChange);
+        QApplication::sendEvent(w, &change);
+    }
     for (WorkspacePanel* panel : panels_) {
         const int slot = SlotOf(panel->kind());
         ShowHouseSystem(panel, slot);

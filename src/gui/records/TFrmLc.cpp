@@ -27,7 +27,6 @@
 #include "engine/TimeBase.h"
 #include "gui/common/Messages.h"
 #include "gui/common/TFrmDotaz.h"
-#include "gui/help/TFrmHelp.h"
 #include "gui/common/UiContext.h"
 #include "gui/common/Clock.h"
 #include "store/DataStore.h"
@@ -44,21 +43,14 @@ namespace orvelan {
 namespace {
 constexpr int kHelpPage = 12;
 
-QPushButton* Button(const char* name, QWidget* parent) {
-    auto* b = new QPushButton(parent);
-    b->setObjectName(QString::fromLatin1(name));
-    b->setAutoDefault(false);
-    return b;
-}
-
 QString WithColon(int phrase) { return Phrase(phrase) + QStringLiteral(":"); }
 }  // namespace
 
 TFrmLc::TFrmLc(DataStore& store, ZoneTable* zones, QWidget* parent)
-    : QDialog(parent), store_(store), zones_(zones) {
-    setObjectName(QStringLiteral("FrmLc"));
+    : DialogBase("FrmLc", parent), store_(store), zones_(zones) {
     setModal(true);
-    resize(980, 620);
+    SetHelpPage(kHelpPage);
+    SetGeometryKey(QStringLiteral("Lc"), QRect(0, 0, 980, 620));
     BuildLayout();
     records_ = std::make_unique<StateRecords>(store_.files().personal(), store_.columns());
 
@@ -92,8 +84,6 @@ TFrmLc::TFrmLc(DataStore& store, ZoneTable* zones, QWidget* parent)
     }
     connect(buttonEU_, &QPushButton::clicked, this, &TFrmLc::ToggleEu);
     connect(buttonUlozRok_, &QPushButton::clicked, this, &TFrmLc::SaveYear);
-    connect(buttonHelp_, &QPushButton::clicked, this, &TFrmLc::Help);
-    connect(buttonHelp2_, &QPushButton::clicked, this, &TFrmLc::Help);
     connect(buttonZavrit_, &QPushButton::clicked, this, &QDialog::reject);
 }
 
@@ -119,9 +109,9 @@ void TFrmLc::BuildLayout() {
     editKod_->setReadOnly(true);
     checkKod_ = new QCheckBox(this);
     checkKod_->setObjectName(QStringLiteral("CheckKod"));
-    buttonNovy_ = Button("ButtonNovy", this);
-    buttonUloz_ = Button("ButtonUloz", this);
-    buttonSmaz_ = Button("ButtonSmaz", this);
+    buttonNovy_ = MakeButton("ButtonNovy", this);
+    buttonUloz_ = MakeButton("ButtonUloz", this);
+    buttonSmaz_ = MakeButton("ButtonSmaz", this);
 
     auto* form = new QGridLayout;
     form->addWidget(labelNazev_, 0, 0);
@@ -203,7 +193,7 @@ void TFrmLc::BuildLayout() {
     periodBox_[0] = periodBox[0];
     periodBox_[1] = periodBox[1];
 
-    buttonEU_ = Button("ButtonEU", changes);
+    buttonEU_ = MakeButton("ButtonEU", changes);
     checkVsechny_ = new QCheckBox(changes);
     checkVsechny_->setObjectName(QStringLiteral("CheckVsechny"));
     auto* euRow = new QHBoxLayout;
@@ -211,8 +201,9 @@ void TFrmLc::BuildLayout() {
     euRow->addWidget(checkVsechny_);
     euRow->addStretch(1);
 
-    buttonUlozRok_ = Button("ButtonUlozRok", changes);
-    buttonHelp2_ = Button("ButtonHelp2", changes);
+    buttonUlozRok_ = MakeButton("ButtonUlozRok", changes);
+    buttonHelp2_ = MakeButton("ButtonHelp2", changes);
+    connect(buttonHelp2_, &QPushButton::clicked, this, [this] { ShowHelp(); });
     auto* saveRow = new QHBoxLayout;
     saveRow->addWidget(buttonUlozRok_);
     saveRow->addStretch(1);
@@ -237,8 +228,8 @@ void TFrmLc::BuildLayout() {
     top->addLayout(left, 2);
     top->addLayout(right, 5);
 
-    buttonHelp_ = Button("ButtonHelp", this);
-    buttonZavrit_ = Button("ButtonZavrit", this);
+    buttonHelp_ = MakeHelpButton();
+    buttonZavrit_ = MakeButton("ButtonZavrit", this);
     auto* bottom = new QHBoxLayout;
     bottom->addStretch(1);
     bottom->addWidget(buttonHelp_);
@@ -299,12 +290,9 @@ int TFrmLc::CurrentStateId() const { return search_->CurrentId(); }
 int TFrmLc::Year() const { return spinRok_->value(); }
 int TFrmLc::ChoiceIndex() const { return std::max(0, choiceGroup_->checkedId()); }
 
-void TFrmLc::showEvent(QShowEvent* event) {
-    QDialog::showEvent(event);
-    if (event->spontaneous()) return;
+void TFrmLc::Initialize() {
     loading_ = true;
     records_ = std::make_unique<StateRecords>(store_.files().personal(), store_.columns());
-    SetCaptions();
     for (int p = 0; p < 2; ++p)
         for (QDateTimeEdit* e : {start_[p], stop_[p]}) CivilTime::Prepare(e, store_.language(), true);
     memoPozn_->setFont(WindowFonts::TextFont());
@@ -696,7 +684,5 @@ void TFrmLc::WriteNote() {
 void TFrmLc::MarkEdited() {
     if (!loading_) edited_ = true;
 }
-
-void TFrmLc::Help() { TFrmHelp::ShowHelp(kHelpPage); }
 
 }  // namespace orvelan

@@ -9,7 +9,7 @@
 //   lc.exec();                    // TablesChanged() was emitted if anything was written
 #pragma once
 
-#include <QDialog>
+#include "gui/common/DialogBase.h"
 
 #include <memory>
 
@@ -36,7 +36,7 @@ class ListSearch;
 class OffsetEdit;
 class StateRecords;
 
-class TFrmLc : public QDialog {
+class TFrmLc : public DialogBase {
     Q_OBJECT
 public:
     // The choices of the time changes of a year; Typ = choice - 1.
@@ -95,13 +95,13 @@ signals:
     void TablesChanged();
 
 protected:
-    void showEvent(QShowEvent* event) override;
+    void SetCaptions() override;
+    void Initialize() override;
     void done(int result) override;
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
     void BuildLayout();
-    void SetCaptions();
     void LoadStateList();
     void OnStateChanged(int id);
     void ShowState(int id);
@@ -121,7 +121,6 @@ private:
     void LockCode();
     void WriteNote();
     void MarkEdited();
-    void Help();
     void RefreshZonesOfState(int stat);
     void RefreshChange(int stat, int year);
 

@@ -23,7 +23,6 @@
 
 #include "gui/common/Messages.h"
 #include "gui/common/TFrmDotaz.h"
-#include "gui/help/TFrmHelp.h"
 #include "gui/common/UiContext.h"
 #include "gui/common/Clock.h"
 #include "store/DataStore.h"
@@ -47,13 +46,6 @@ constexpr int kHelpPage = 10;
 // Places found by other names (the atlas's) when the list is filtered.
 constexpr int kSearchHits = 1000;
 
-QPushButton* Button(const char* name, QWidget* parent) {
-    auto* b = new QPushButton(parent);
-    b->setObjectName(QString::fromLatin1(name));
-    b->setAutoDefault(false);
-    return b;
-}
-
 // The fewest people of a town labelled on the offline map at a zoom level.
 std::int64_t LabelPopulation(int zoom) {
     if (zoom <= 3) return 2000000;
@@ -72,16 +64,18 @@ const std::string& NameIn(const AtlasPlace& p, int language) {
 }  // namespace
 
 TFrmMIsta::TFrmMIsta(DataStore& store, ZoneTable* zones, QWidget* parent)
-    : QDialog(parent),
+    : DialogBase("FrmMista", parent),
       store_(store),
       zones_(zones),
       atlas_(store.files().program()),
       geocoder_(atlas_, store.files().personal()),
       places_(store.files().personal()),
       placeSearch_(store.files().personal(), atlas_) {
-    setObjectName(QStringLiteral("FrmMista"));
     setModal(true);
+    SetHelpPage(kHelpPage);
     BuildLayout();
+    setMinimumSize(600, 450);
+    SetGeometryKey(QStringLiteral("Mista"), QRect(20, 20, 800, 600));
     placeRecords_ = std::make_unique<PlaceRecords>(store_.files().personal(), store_.columns());
     stateRecords_ = std::make_unique<StateRecords>(store_.files().personal(), store_.columns());
 
@@ -119,7 +113,6 @@ TFrmMIsta::TFrmMIsta(DataStore& store, ZoneTable* zones, QWidget* parent)
     connect(map_, &MapView::Clicked, this, &TFrmMIsta::OnMapClicked);
     connect(buttonUse_, &QPushButton::clicked, this, &TFrmMIsta::UseAndClose);
     connect(buttonZavri_, &QPushButton::clicked, this, &TFrmMIsta::CloseKeepingEdits);
-    connect(buttonHelp_, &QPushButton::clicked, this, [] { TFrmHelp::ShowHelp(kHelpPage); });
 
     map_->SetTowns([this](double south, double north, double west, double east, int zoom) {
         std::vector<MapTown> towns;
@@ -156,10 +149,10 @@ void TFrmMIsta::BuildLayout() {
     searchStat_->setObjectName(QStringLiteral("SearchBox1"));
     gridStat_ = new QListView(this);
     gridStat_->setObjectName(QStringLiteral("DBGridStat"));
-    buttonStat_ = Button("ButtonStat", this);
-    buttonNovy_ = Button("ButtonNovy", this);
-    buttonUloz_ = Button("ButtonUloz", this);
-    buttonSmaz_ = Button("ButtonSmaz", this);
+    buttonStat_ = MakeButton("ButtonStat", this);
+    buttonNovy_ = MakeButton("ButtonNovy", this);
+    buttonUloz_ = MakeButton("ButtonUloz", this);
+    buttonSmaz_ = MakeButton("ButtonSmaz", this);
 
     auto* editor = new QGridLayout;
     editor->addWidget(labelNazev_, 0, 0);
@@ -192,7 +185,7 @@ void TFrmMIsta::BuildLayout() {
     editNajdi_ = new QLineEdit(this);
     editNajdi_->setObjectName(QStringLiteral("EditNajdi"));
     editNajdi_->setClearButtonEnabled(true);
-    buttNajdi_ = Button("ButtNajdi", this);
+    buttNajdi_ = MakeButton("ButtNajdi", this);
     groupProvider_ = new QGroupBox(this);
     providerGroup_ = new QButtonGroup(this);
     auto* providers = new QHBoxLayout(groupProvider_);
@@ -228,9 +221,9 @@ void TFrmMIsta::BuildLayout() {
     splitter->setSizes({270, 530});
     splitter->setChildrenCollapsible(false);
 
-    buttonUse_ = Button("ButtonUse", this);
-    buttonZavri_ = Button("ButtonZavri", this);
-    buttonHelp_ = Button("ButtonHelp", this);
+    buttonUse_ = MakeButton("ButtonUse", this);
+    buttonZavri_ = MakeButton("ButtonZavri", this);
+    buttonHelp_ = MakeHelpButton();
     auto* bottom = new QHBoxLayout;
     bottom->addWidget(labelHint_, 1);
     bottom->addWidget(buttonUse_);
@@ -309,21 +302,12 @@ std::vector<NamedRow> TFrmMIsta::LoadPlaces(const QString& filter) {
 int TFrmMIsta::CurrentPlaceId() const { return placeList_->CurrentId(); }
 int TFrmMIsta::SelectedStateId() const { return stateList_->CurrentId(); }
 
-void TFrmMIsta::showEvent(QShowEvent* event) {
-    QDialog::showEvent(event);
-    if (event->spontaneous()) return;
+void TFrmMIsta::Initialize() {
     ready_ = false;
     QDir::setCurrent(QString::fromStdString(store_.files().folder().string()));
-    const SettingsSource& settings = UiContext::Settings();
-    const auto number = [&settings](const char* key, const char* def) {
-        return std::atoi(settings.GetString(key, def).c_str());
-    };
-    move(number("MistaX", "20"), number("MistaY", "20"));
-    resize(std::max(600, number("MistaWidth", "800")), std::max(450, number("MistaHeight", "600")));
 
     placeRecords_ = std::make_unique<PlaceRecords>(store_.files().personal(), store_.columns());
     stateRecords_ = std::make_unique<StateRecords>(store_.files().personal(), store_.columns());
-    SetCaptions();
     pending_ = false;
     inserting_ = false;
     changed_ = false;
@@ -340,7 +324,8 @@ void TFrmMIsta::showEvent(QShowEvent* event) {
     syncing_ = false;
     reference_ = -1;
 
-    map_->SetZoom(number("GmapZooom", "12"));
+    const SettingsSource& settings = UiContext::Settings();
+    map_->SetZoom(std::atoi(settings.GetString("GmapZooom", "12").c_str()));
     provider_ = settings.GetString("Mapa", "0") == "1" && onlineTiles_ ? kOpenStreetMap : kOffline;
     radioProvider_[provider_]->setChecked(true);
     map_->SetTileSource(provider_ == kOpenStreetMap ? onlineTiles_ : nullptr);
@@ -728,10 +713,6 @@ void TFrmMIsta::done(int result) {
 
 void TFrmMIsta::StoreWindowSettings() {
     SettingsStore& settings = store_.settings();
-    settings.SetInt("MistaX", x());
-    settings.SetInt("MistaY", y());
-    settings.SetInt("MistaWidth", width());
-    settings.SetInt("MistaHeight", height());
     settings.SetInt("GmapZooom", map_->Zoom());
     settings.SetInt("Mapa", provider_);
 }

@@ -9,7 +9,7 @@
 // TablesChanged() tells the caller that Mista or Stat was written.
 #pragma once
 
-#include <QDialog>
+#include "gui/common/DialogBase.h"
 #include <QString>
 
 #include <memory>
@@ -53,7 +53,7 @@ struct LokMisto {
     double Zona = 0.0;   // the state's offset now, hours
 };
 
-class TFrmMIsta : public QDialog {
+class TFrmMIsta : public DialogBase {
     Q_OBJECT
 public:
     // Providers of setting "Mapa".
@@ -111,13 +111,13 @@ signals:
     void TablesChanged();
 
 protected:
-    void showEvent(QShowEvent* event) override;
+    void SetCaptions() override;
+    void Initialize() override;
     void done(int result) override;
     void reject() override;
 
 private:
     void BuildLayout();
-    void SetCaptions();
     std::vector<NamedRow> LoadPlaces(const QString& filter);
     void OnPlaceChanged(int id);
     void ShowPlace(int id);

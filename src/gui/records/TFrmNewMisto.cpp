@@ -11,8 +11,7 @@
 
 namespace orvelan {
 
-TFrmNewMisto::TFrmNewMisto(QWidget* parent) : QDialog(parent) {
-    setObjectName(QStringLiteral("FrmNewMisto"));
+TFrmNewMisto::TFrmNewMisto(QWidget* parent) : DialogBase("FrmNewMisto", parent) {
     setModal(true);
     auto* form = new QFormLayout;
     QLabel** values[] = {&valueNazev_, &valueSirka_, &valueDelka_, &valueStat_};
@@ -27,13 +26,9 @@ TFrmNewMisto::TFrmNewMisto(QWidget* parent) : QDialog(parent) {
         (*values[i])->setFont(bold);
         form->addRow(captions_[i], *values[i]);
     }
-    buttonNove_ = new QPushButton(this);
-    buttonNove_->setObjectName(QStringLiteral("ButtonNove"));
-    buttonPrepsat_ = new QPushButton(this);
-    buttonPrepsat_->setObjectName(QStringLiteral("ButtonPrepsat"));
-    buttonZavrit_ = new QPushButton(this);
-    buttonZavrit_->setObjectName(QStringLiteral("ButtonZavrit"));
-    for (QPushButton* b : {buttonNove_, buttonPrepsat_, buttonZavrit_}) b->setAutoDefault(false);
+    buttonNove_ = MakeButton("ButtonNove", this);
+    buttonPrepsat_ = MakeButton("ButtonPrepsat", this);
+    buttonZavrit_ = MakeButton("ButtonZavrit", this);
     connect(buttonNove_, &QPushButton::clicked, this, [this] { done(kSaveNew); });
     connect(buttonPrepsat_, &QPushButton::clicked, this, [this] { done(kOverwrite); });
     connect(buttonZavrit_, &QPushButton::clicked, this, [this] { done(kClose); });
@@ -60,7 +55,7 @@ void TFrmNewMisto::SetPlace(const QString& nazev, double sirka, double delka, co
     valueStat_->setText(statNazev);
 }
 
-void TFrmNewMisto::showEvent(QShowEvent* event) {
+void TFrmNewMisto::SetCaptions() {
     setWindowTitle(Phrase(465));
     captions_[0]->setText(Phrase(431) + QStringLiteral(":"));
     captions_[1]->setText(Phrase(351) + QStringLiteral(":"));
@@ -69,8 +64,8 @@ void TFrmNewMisto::showEvent(QShowEvent* event) {
     buttonNove_->setText(Phrase(1532));
     buttonPrepsat_->setText(Phrase(1533));
     buttonZavrit_->setText(Phrase(1534));
-    buttonZavrit_->setFocus(Qt::OtherFocusReason);
-    QDialog::showEvent(event);
 }
+
+void TFrmNewMisto::Initialize() { buttonZavrit_->setFocus(Qt::OtherFocusReason); }
 
 }  // namespace orvelan

@@ -2,15 +2,16 @@
 // saved as a new place, written over the current place, or dropped.
 #pragma once
 
-#include <QDialog>
 #include <QString>
+
+#include "gui/common/DialogBase.h"
 
 class QLabel;
 class QPushButton;
 
 namespace orvelan {
 
-class TFrmNewMisto : public QDialog {
+class TFrmNewMisto : public DialogBase {
     Q_OBJECT
 public:
     // Results of exec().
@@ -31,7 +32,8 @@ public:
     QPushButton* ButtonZavrit() const { return buttonZavrit_; }
 
 protected:
-    void showEvent(QShowEvent* event) override;
+    void SetCaptions() override;
+    void Initialize() override;
 
 private:
     QLabel* captions_[4];

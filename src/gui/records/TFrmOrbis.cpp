@@ -12,7 +12,6 @@
 #include <QVBoxLayout>
 
 #include "engine/EngineState.h"
-#include "gui/help/TFrmHelp.h"
 #include "gui/common/UiContext.h"
 #include "store/DataStore.h"
 #include "store/EngineTables.h"
@@ -67,10 +66,10 @@ QString PercentText(int value) { return QString::number(value) + QStringLiteral(
 }  // namespace
 
 TFrmOrbis::TFrmOrbis(DataStore& store, EngineState& engine, QWidget* parent)
-    : QDialog(parent), store_(store), engine_(engine) {
-    setObjectName(QStringLiteral("FrmOrbis"));
+    : DialogBase("FrmOrbis", parent), store_(store), engine_(engine) {
     setModal(true);
-    resize(1100, 720);
+    SetHelpPage(14);
+    SetGeometryKey(QStringLiteral("Orbis"), QRect(0, 0, 1100, 720));
 
     labelBlock_ = new QLabel(this);
     comboOrbis_ = new QComboBox(this);
@@ -106,15 +105,10 @@ TFrmOrbis::TFrmOrbis(DataStore& store, EngineState& engine, QWidget* parent)
     spinDekl_->setRange(0, 7);
     labelUnit_ = new QLabel(this);
 
-    button1_ = new QPushButton(this);
-    button1_->setObjectName(QStringLiteral("Button1"));
-    button2_ = new QPushButton(this);
-    button2_->setObjectName(QStringLiteral("Button2"));
-    button3_ = new QPushButton(this);
-    button3_->setObjectName(QStringLiteral("Button3"));
-    buttonHelp_ = new QPushButton(this);
-    buttonHelp_->setObjectName(QStringLiteral("ButtonHelp"));
-    for (QPushButton* b : {button1_, button2_, button3_, buttonHelp_}) b->setAutoDefault(false);
+    button1_ = MakeButton("Button1", this);
+    button2_ = MakeButton("Button2", this);
+    button3_ = MakeButton("Button3", this);
+    buttonHelp_ = MakeHelpButton();
 
     auto* top = new QHBoxLayout;
     top->addWidget(labelBlock_);
@@ -160,9 +154,8 @@ TFrmOrbis::TFrmOrbis(DataStore& store, EngineState& engine, QWidget* parent)
     connect(trackPartner_, &QSlider::valueChanged, this, [this](int v) { labelPartner_->setText(PercentText(v)); });
     connect(trackTranzit_, &QSlider::valueChanged, this, [this](int v) { labelTranzit_->setText(PercentText(v)); });
     connect(button1_, &QPushButton::clicked, this, &QDialog::reject);
-    connect(button2_, &QPushButton::clicked, this, &TFrmOrbis::Discard);
-    connect(button3_, &QPushButton::clicked, this, &TFrmOrbis::Save);
-    connect(buttonHelp_, &QPushButton::clicked, this, [] { TFrmHelp::ShowHelp(14); });
+    connect(button2_, &QPushButton::clicked, this, [this] { Discard(); });
+    connect(button3_, &QPushButton::clicked, this, [this] { Save(); });
 
     SetCaptions();
     ReadSettings();
@@ -241,13 +234,14 @@ void TFrmOrbis::OnCellChanged(QTableWidgetItem* item) {
     filling_ = false;
 }
 
-void TFrmOrbis::Save() {
+bool TFrmOrbis::Save() {
     SettingsStore& s = store_.settings();
     s.SetInt("DeklOrbis", spinDekl_->value());
     s.SetInt("orbis_partner", trackPartner_->value());
     s.SetInt("orbis_tranzit", trackTranzit_->value());
     store_.SaveOrbTable(engine_.orbs);
     emit Saved();
+    return true;
 }
 
 void TFrmOrbis::ReloadTable() { engine_.orbs = EngineTables::LoadOrbTable(store_.files().personal()); }
@@ -257,11 +251,9 @@ void TFrmOrbis::Discard() {
     ShowBlock();
 }
 
-void TFrmOrbis::showEvent(QShowEvent* event) {
-    SetCaptions();
+void TFrmOrbis::Initialize() {
     ReadSettings();
     ShowBlock();
-    QDialog::showEvent(event);
 }
 
 void TFrmOrbis::done(int result) {

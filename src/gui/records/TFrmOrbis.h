@@ -4,7 +4,7 @@
 // closing without saving read the stored table back.
 #pragma once
 
-#include <QDialog>
+#include "gui/common/DialogBase.h"
 
 class QComboBox;
 class QLabel;
@@ -19,7 +19,7 @@ namespace orvelan {
 class DataStore;
 struct EngineState;
 
-class TFrmOrbis : public QDialog {
+class TFrmOrbis : public DialogBase {
     Q_OBJECT
 public:
     static constexpr int kGroups = 18;
@@ -45,16 +45,16 @@ signals:
     void Saved();
 
 protected:
-    void showEvent(QShowEvent* event) override;
+    void SetCaptions() override;
+    void Initialize() override;
+    bool Save() override;
+    void Discard() override;
     void done(int result) override;
 
 private:
-    void SetCaptions();
     void ShowBlock();
     void ReadSettings();
     void OnCellChanged(QTableWidgetItem* item);
-    void Save();
-    void Discard();
     void ReloadTable();
 
     DataStore& store_;

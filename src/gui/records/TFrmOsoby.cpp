@@ -29,7 +29,6 @@
 #include "engine/TimeBase.h"
 #include "gui/common/Messages.h"
 #include "gui/common/TFrmDotaz.h"
-#include "gui/help/TFrmHelp.h"
 #include "gui/common/UiContext.h"
 #include "gui/common/Clock.h"
 #include "store/DataStore.h"
@@ -49,13 +48,6 @@ namespace orvelan {
 
 namespace {
 constexpr int kHelpPage = 8;
-
-QPushButton* Button(const char* name, QWidget* parent) {
-    auto* b = new QPushButton(parent);
-    b->setObjectName(QString::fromLatin1(name));
-    b->setAutoDefault(false);
-    return b;
-}
 
 QLineEdit* Edit(const char* name, QWidget* parent) {
     auto* e = new QLineEdit(parent);
@@ -78,10 +70,10 @@ void PrepareDateEdit(QDateTimeEdit* edit, int language, bool withTime) {
 }  // namespace
 
 TFrmOsoby::TFrmOsoby(DataStore& store, ZoneTable* zones, QWidget* parent)
-    : QDialog(parent), store_(store), zones_(zones), persons_(store.files().personal()) {
-    setObjectName(QStringLiteral("FrmOsoby"));
+    : DialogBase("FrmOsoby", parent), store_(store), zones_(zones), persons_(store.files().personal()) {
     setModal(true);
-    resize(1060, 700);
+    SetHelpPage(kHelpPage);
+    SetGeometryKey(QStringLiteral("Osoby"), QRect(0, 0, 1060, 700));
     if (!zones_) {
         ownZones_ = std::make_unique<ZoneTable>(ZoneTable::Load(store_.files().personal()));
         zones_ = ownZones_.get();
@@ -92,8 +84,8 @@ TFrmOsoby::TFrmOsoby(DataStore& store, ZoneTable* zones, QWidget* parent)
     searchOsoba_ = Edit("SearchStat", panelOsoby_);
     gridOsoba_ = new QListView(panelOsoby_);
     gridOsoba_->setObjectName(QStringLiteral("GridOsoba"));
-    buttonNovy_ = Button("ButtonNovy", panelOsoby_);
-    buttonSmaz_ = Button("ButtonSmaz", panelOsoby_);
+    buttonNovy_ = MakeButton("ButtonNovy", panelOsoby_);
+    buttonSmaz_ = MakeButton("ButtonSmaz", panelOsoby_);
     auto* personButtons = new QHBoxLayout;
     personButtons->addWidget(buttonNovy_);
     personButtons->addWidget(buttonSmaz_);
@@ -110,9 +102,9 @@ TFrmOsoby::TFrmOsoby(DataStore& store, ZoneTable* zones, QWidget* parent)
     pages_->addTab(BuildNotePage(), QString());
     pages_->addTab(BuildEventsPage(), QString());
 
-    button1_ = Button("Button1", this);
-    buttonUse_ = Button("ButtonUse", this);
-    buttonHelp_ = Button("ButtonHelp", this);
+    button1_ = MakeButton("Button1", this);
+    buttonUse_ = MakeButton("ButtonUse", this);
+    buttonHelp_ = MakeHelpButton();
     auto* bottom = new QHBoxLayout;
     bottom->addStretch(1);
     bottom->addWidget(buttonUse_);
@@ -200,7 +192,6 @@ TFrmOsoby::TFrmOsoby(DataStore& store, ZoneTable* zones, QWidget* parent)
         reference_ = CurrentPersonId();
         done(QDialog::Accepted);
     });
-    connect(buttonHelp_, &QPushButton::clicked, this, [] { TFrmHelp::ShowHelp(kHelpPage); });
 }
 
 TFrmOsoby::~TFrmOsoby() = default;
@@ -227,13 +218,13 @@ QWidget* TFrmOsoby::BuildPersonPage() {
     labelDatum_ = new QLabel(groupAstro_);
     dateNaroz_ = new QDateTimeEdit(groupAstro_);
     dateNaroz_->setObjectName(QStringLiteral("DateTimeNaroz"));
-    buttonGregor_ = Button("ButtonGregor", groupAstro_);
+    buttonGregor_ = MakeButton("ButtonGregor", groupAstro_);
     labelMisto_ = new QLabel(groupAstro_);
     searchMisto_ = Edit("SearchBoxMisto", groupAstro_);
     listMista_ = new QListView(groupAstro_);
     listMista_->setObjectName(QStringLiteral("ListBoxMista"));
-    buttonMista_ = Button("ButtonMista", groupAstro_);
-    buttonStaty_ = Button("ButtonStaty", groupAstro_);
+    buttonMista_ = MakeButton("ButtonMista", groupAstro_);
+    buttonStaty_ = MakeButton("ButtonStaty", groupAstro_);
     labelZona_ = new QLabel(groupAstro_);
     labelZona_->setObjectName(QStringLiteral("LabelZona"));
     labelStat_ = new QLabel(groupAstro_);
@@ -274,10 +265,10 @@ QWidget* TFrmOsoby::BuildPersonPage() {
     editStat_ = Edit("EditStat", groupKontakt_);
     labelMail_ = new QLabel(groupKontakt_);
     editMail_ = Edit("EditMail", groupKontakt_);
-    buttonMail_ = Button("ButtonMail", groupKontakt_);
+    buttonMail_ = MakeButton("ButtonMail", groupKontakt_);
     labelWeb_ = new QLabel(groupKontakt_);
     editWeb_ = Edit("EditWeb", groupKontakt_);
-    buttonWeb_ = Button("ButtonWeb", groupKontakt_);
+    buttonWeb_ = MakeButton("ButtonWeb", groupKontakt_);
     labelTel_ = new QLabel(groupKontakt_);
     editTel_ = Edit("EditTel", groupKontakt_);
     labelJine_ = new QLabel(groupKontakt_);
@@ -305,7 +296,7 @@ QWidget* TFrmOsoby::BuildPersonPage() {
     contact->setRowStretch(row - 1, 1);
     contact->setColumnStretch(1, 1);
 
-    buttonUloz_ = Button("ButtonUloz", page);
+    buttonUloz_ = MakeButton("ButtonUloz", page);
     auto* groups = new QHBoxLayout;
     groups->addWidget(groupAstro_, 1);
     groups->addWidget(groupKontakt_, 1);
@@ -322,7 +313,7 @@ QWidget* TFrmOsoby::BuildNotePage() {
     auto* page = new QWidget(this);
     page->setObjectName(QStringLiteral("TabSheet2"));
     note_ = new NoteEditor(page);
-    button2_ = Button("Button2", page);
+    button2_ = MakeButton("Button2", page);
     auto* save = new QHBoxLayout;
     save->addStretch(1);
     save->addWidget(button2_);
@@ -345,8 +336,8 @@ QWidget* TFrmOsoby::BuildEventsPage() {
     gridEvent_->verticalHeader()->hide();
     gridEvent_->horizontalHeader()->setStretchLastSection(true);
     gridEvent_->horizontalHeader()->setSectionResizeMode(0, QHeaderView::ResizeToContents);
-    buttonNovyEvent_ = Button("ButtonNovyEvent", page);
-    buttonSmazEvent_ = Button("ButtonSmazEvent", page);
+    buttonNovyEvent_ = MakeButton("ButtonNovyEvent", page);
+    buttonSmazEvent_ = MakeButton("ButtonSmazEvent", page);
     auto* eventButtons = new QHBoxLayout;
     eventButtons->addWidget(buttonNovyEvent_);
     eventButtons->addWidget(buttonSmazEvent_);
@@ -365,13 +356,13 @@ QWidget* TFrmOsoby::BuildEventsPage() {
     labelEventDatum_ = new QLabel(panel15_);
     dateEvent_ = new QDateTimeEdit(panel15_);
     dateEvent_->setObjectName(QStringLiteral("DateTimeEvent"));
-    buttonGregorEvent_ = Button("ButtonGregorEvent", panel15_);
+    buttonGregorEvent_ = MakeButton("ButtonGregorEvent", panel15_);
     labelEventMisto_ = new QLabel(panel15_);
     searchMistoEvent_ = Edit("SearchBox1", panel15_);
     listMistaEvent_ = new QListView(panel15_);
     listMistaEvent_->setObjectName(QStringLiteral("ListBoxMistaEvent"));
-    buttonMistaEvent_ = Button("ButtonMistaEvent", panel15_);
-    buttonStatyEvent_ = Button("ButtonStatyEvent", panel15_);
+    buttonMistaEvent_ = MakeButton("ButtonMistaEvent", panel15_);
+    buttonStatyEvent_ = MakeButton("ButtonStatyEvent", panel15_);
     labelZonaEvent_ = new QLabel(panel15_);
     labelZonaEvent_->setObjectName(QStringLiteral("LabelZonaEvent"));
     labelStatEvent_ = new QLabel(panel15_);
@@ -380,7 +371,7 @@ QWidget* TFrmOsoby::BuildEventsPage() {
     labelEventPozn_ = new QLabel(panel15_);
     memoEvent_ = new QPlainTextEdit(panel15_);
     memoEvent_->setObjectName(QStringLiteral("DBMemo2"));
-    buttonUlozEvent_ = Button("ButtonUlozEvent", panel15_);
+    buttonUlozEvent_ = MakeButton("ButtonUlozEvent", panel15_);
 
     auto* dateRow = new QHBoxLayout;
     dateRow->addWidget(dateEvent_, 1);
@@ -502,14 +493,11 @@ void TFrmOsoby::ReloadPlaceLists() {
     loading_ = wasLoading;
 }
 
-void TFrmOsoby::showEvent(QShowEvent* event) {
-    QDialog::showEvent(event);
-    if (event->spontaneous()) return;
+void TFrmOsoby::Initialize() {
     QDir::setCurrent(QString::fromStdString(store_.files().folder().string()));
     ready_ = false;
     loading_ = true;
     panelOsoby_->setFixedWidth(kPanelWidth);
-    SetCaptions();
     const int language = store_.language();
     PrepareDateEdit(dateEvent_, language, true);
     stateRecords_ = std::make_unique<StateRecords>(store_.files().personal(), store_.columns());

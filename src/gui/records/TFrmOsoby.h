@@ -11,7 +11,6 @@
 // TablesChanged() tells the caller to re-read Osoby and Event.
 #pragma once
 
-#include <QDialog>
 
 #include <memory>
 #include <vector>
@@ -33,6 +32,8 @@ class QTableWidget;
 class QTabWidget;
 class QWidget;
 
+#include "gui/common/DialogBase.h"
+
 namespace orvelan {
 
 class DataStore;
@@ -44,7 +45,7 @@ class TFrmLc;
 class TFrmMIsta;
 class ZoneTable;
 
-class TFrmOsoby : public QDialog {
+class TFrmOsoby : public DialogBase {
     Q_OBJECT
 public:
     enum Page { kPersonPage = 0, kNotePage = 1, kEventsPage = 2 };
@@ -130,7 +131,8 @@ signals:
     void TablesChanged();
 
 protected:
-    void showEvent(QShowEvent* event) override;
+    void SetCaptions() override;
+    void Initialize() override;
     void done(int result) override;
     bool eventFilter(QObject* watched, QEvent* event) override;
 
@@ -138,7 +140,6 @@ private:
     QWidget* BuildPersonPage();
     QWidget* BuildNotePage();
     QWidget* BuildEventsPage();
-    void SetCaptions();
     void ReloadPlaceLists();
 
     // Persons.
