@@ -18,19 +18,22 @@ ListSearch::ListSearch(QLineEdit* box, QListView* list, int options, QObject* pa
     connect(box_, &QLineEdit::textEdited, this, &ListSearch::OnTextEdited);
     connect(list_->selectionModel(), &QItemSelectionModel::currentChanged, this,
             [this](const QModelIndex& current) {
-                if (!silent_) emit CurrentChanged(current.isValid() ? model_->IdAt(current.row()) : 0);
+                if (loading_) return;
+                const int id = current.isValid() ? model_->IdAt(current.row()) : 0;
+                emit CurrentChanged(id);
+                if (!programMove_ && id != 0) emit Moved(id);
             });
 }
 
 void ListSearch::Load(const QString& filter) {
     const int keep = CurrentId();
     filter_ = filter;
-    silent_ = true;
+    loading_ = true;
     model_->SetRows(loader_ ? loader_(filter) : std::vector<NamedRow>{});
     int row = model_->RowOfId(keep);
-    if (row < 0 && model_->rowCount() > 0) row = 0;
-    if (row >= 0) SelectRow(row);
-    silent_ = false;
+    if (row < 0 && (options_ & kKeepARow) && model_->rowCount() > 0) row = 0;
+    if (row >= 0) SelectRow(row, false);
+    loading_ = false;
     if (CurrentId() != keep) emit CurrentChanged(CurrentId());
 }
 
@@ -49,44 +52,56 @@ int ListSearch::CurrentId() const {
 bool ListSearch::SetCurrentId(int id) {
     const int row = model_->RowOfId(id);
     if (row < 0) return false;
-    SelectRow(row);
+    SelectRow(row, false);
     return true;
 }
 
 bool ListSearch::SetFirst() {
     if (model_->rowCount() == 0) return false;
-    SelectRow(0);
+    SelectRow(0, false);
     return true;
 }
 
-void ListSearch::SelectRow(int row) {
+void ListSearch::SelectRow(int row, bool byUser) {
+    const bool wasProgram = programMove_;
+    programMove_ = !byUser;
     const QModelIndex index = model_->index(row, 0);
     list_->setCurrentIndex(index);
     list_->scrollTo(index, QAbstractItemView::PositionAtCenter);
+    programMove_ = wasProgram;
 }
 
 void ListSearch::OnTextEdited(const QString& text) {
     if (text.isEmpty()) return;
     const int row = model_->FirstRowBeginningWith(text);
-    if (row >= 0 && row != list_->currentIndex().row()) SelectRow(row);
+    if (row >= 0 && row != list_->currentIndex().row()) SelectRow(row, true);
+}
+
+void ListSearch::ApplyFilter() {
+    const QString text = box_->text();
+    if (text.isEmpty()) return;
+    const int before = CurrentId();
+    Load(text);
+    // A filter that leaves nothing is removed again.
+    if (model_->rowCount() == 0) {
+        Load(QString());
+        return;
+    }
+    if (!list_->currentIndex().isValid()) SelectRow(0, before != model_->IdAt(0));
 }
 
 bool ListSearch::eventFilter(QObject* watched, QEvent* event) {
     if (watched != box_ || event->type() != QEvent::KeyPress) return QObject::eventFilter(watched, event);
     const int key = static_cast<QKeyEvent*>(event)->key();
-    const bool enter = key == Qt::Key_Return || key == Qt::Key_Enter;
-    if (enter && (options_ & kFilterOnEnter)) {
-        const QString text = box_->text();
-        if (text.isEmpty()) return true;
-        Load(text);
-        // A filter that leaves nothing is removed again: the window always has a current row.
-        if (model_->rowCount() == 0) Load(QString());
+    if (key == Qt::Key_Delete && (options_ & kIgnoreDelete)) return true;
+    if ((options_ & kFilterOnEnter) && (key == Qt::Key_Return || key == Qt::Key_Enter)) {
+        ApplyFilter();
         return true;
     }
-    if ((options_ & kFilterOnEnter) && Filtered()) {
-        // Any other key removes the filter and goes to the first row.
+    if (Filtered()) {
+        // Any other key removes the filter.
         Load(QString());
-        SetFirst();
+        if (options_ & kKeepARow) SetFirst();
     }
     if (key == Qt::Key_Escape) {
         box_->clear();
@@ -94,7 +109,7 @@ bool ListSearch::eventFilter(QObject* watched, QEvent* event) {
     }
     if ((key == Qt::Key_Down && (options_ & kDownIntoList)) || (key == Qt::Key_Up && (options_ & kUpIntoList))) {
         list_->setFocus(Qt::OtherFocusReason);
-        if (!list_->currentIndex().isValid()) SetFirst();
+        if (!list_->currentIndex().isValid() && model_->rowCount() > 0) SelectRow(0, true);
         return true;
     }
     return QObject::eventFilter(watched, event);

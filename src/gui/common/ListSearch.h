@@ -1,8 +1,18 @@
-// A search box over a name list, as the states, places and persons windows have them:
-// typing moves the list to the first name that begins with the text (letter case aside);
-// optionally Enter filters the list to the names containing the text (the loader binds it
-// as a pattern) and any other key then removes the filter and goes to the first row; Escape
-// clears the box; an arrow key moves into the list.
+// A search box over a name list, the one way every window searches its names (places,
+// persons, events, states):
+//   - typing moves the list to the first name that begins with the text (letter case aside);
+//   - with kFilterOnEnter, Enter filters the list to the names containing the text (the
+//     loader binds it as a pattern); a filter that leaves nothing is removed again, and the
+//     next other key removes it;
+//   - Escape clears the box; the arrow keys chosen by the options move into the list;
+//   - with kKeepARow the list always has a current row when it has rows (a removed filter
+//     goes back to the first row), with kIgnoreDelete the Delete key in the box does nothing.
+// The box and the list belong to the window; the search only drives them.
+//
+//   auto* search = new ListSearch(box, list, ListSearch::kFilterOnEnter | ListSearch::kKeepARow, this);
+//   search->SetLoader([](const QString& filter) { return rows; });
+//   connect(search, &ListSearch::CurrentChanged, ...);   // every change of the current row
+//   connect(search, &ListSearch::Moved, ...);            // moves the user made
 #pragma once
 
 #include <QObject>
@@ -21,7 +31,7 @@ namespace orvelan {
 class ListSearch : public QObject {
     Q_OBJECT
 public:
-    enum Option { kFilterOnEnter = 1, kDownIntoList = 2, kUpIntoList = 4 };
+    enum Option { kFilterOnEnter = 1, kDownIntoList = 2, kUpIntoList = 4, kKeepARow = 8, kIgnoreDelete = 16 };
     // The rows of the list in their order: all of them for an empty filter, else those whose
     // name contains the filter.
     using Loader = std::function<std::vector<NamedRow>(const QString& filter)>;
@@ -29,8 +39,7 @@ public:
     ListSearch(QLineEdit* box, QListView* list, int options, QObject* parent = nullptr);
 
     void SetLoader(Loader loader) { loader_ = std::move(loader); }
-    // Reads the rows again without a filter, keeping the current ID where it is still listed
-    // (else the first row).
+    // Reads the rows again without a filter, keeping the current ID where it is still listed.
     void Reload();
     // Reads the rows again under the present filter.
     void Refresh();
@@ -38,7 +47,8 @@ public:
     bool Filtered() const { return !filter_.isEmpty(); }
 
     int CurrentId() const;
-    // Moves to the row of `id`; false when it is not listed.
+    // Moves to the row of `id` (a move of the program, not the user's); false when it is not
+    // listed.
     bool SetCurrentId(int id);
     bool SetFirst();
     int RowCount() const { return model_->rowCount(); }
@@ -48,16 +58,19 @@ public:
     NameListModel* Model() const { return model_; }
 
 signals:
-    // The current row changed (by the user or the program); 0 when the list is empty.
+    // The current row changed (by the user or the program); 0 when there is none.
     void CurrentChanged(int id);
+    // The user moved the list to the row of `id` (typing, Enter, keys or a click in the list).
+    void Moved(int id);
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
     void Load(const QString& filter);
-    void SelectRow(int row);
+    void SelectRow(int row, bool byUser);
     void OnTextEdited(const QString& text);
+    void ApplyFilter();
 
     Loader loader_;
     QString filter_;
@@ -65,7 +78,8 @@ private:
     QListView* list_;
     NameListModel* model_;
     int options_;
-    bool silent_ = false;
+    bool loading_ = false;
+    bool programMove_ = false;
 };
 
 }  // namespace orvelan

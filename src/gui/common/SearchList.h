@@ -1,18 +1,14 @@
-// A search box over a name list, as every workspace has them for places, persons and events:
-// typing moves the list to the first name that begins with the text, Enter filters the list
-// to the names containing it, Escape clears the box, the down arrow moves into the list and
-// the Delete key does nothing. While the box or the list has the focus the panel grows by
-// five rows. Only moves that the user makes (typing, clicking, keys in the list) are
-// reported; positioning from the program is silent.
+// The search list of a workspace panel (places, persons, events): a box over a name list,
+// searched as every list of the program is (ListSearch: type-ahead, Enter filters, Escape,
+// the down arrow into the list, the Delete key ignored). Only moves that the user makes are
+// reported; positioning from the program is silent. While the box or the list has the focus
+// the panel grows by five rows.
 #pragma once
 
 #include <QString>
 #include <QWidget>
 
-#include <functional>
-#include <vector>
-
-#include "gui/common/NameListModel.h"
+#include "gui/common/ListSearch.h"
 
 class QLineEdit;
 class QListView;
@@ -25,28 +21,26 @@ public:
     static constexpr int kRowHeight = 27;
     static constexpr int kGrowRows = 5;
 
-    // The rows of the list: all of them for an empty filter, else those whose name contains
-    // the filter text (the store binds it as a pattern).
-    using Loader = std::function<std::vector<NamedRow>(const QString& filter)>;
+    using Loader = ListSearch::Loader;
 
     // `baseHeight`: the panel's height while it does not have the focus.
     SearchList(const QString& boxName, const QString& listName, int baseHeight, QWidget* parent = nullptr);
 
-    void SetLoader(Loader loader) { loader_ = std::move(loader); }
+    void SetLoader(Loader loader) { search_->SetLoader(std::move(loader)); }
     // Reads the rows again (without a filter), keeping the current ID where it is still listed.
-    void Reload();
+    void Reload() { search_->Reload(); }
     // Reads the rows again under the present filter, keeping the current ID where it is listed.
-    void Refresh() { Load(filter_); }
+    void Refresh() { search_->Refresh(); }
     // Removes a filter, keeping the current ID.
-    void RemoveFilter();
-    bool filtered() const { return !filter_.isEmpty(); }
+    void RemoveFilter() { search_->RemoveFilter(); }
+    bool filtered() const { return search_->Filtered(); }
 
-    int CurrentId() const;
+    int CurrentId() const { return search_->CurrentId(); }
     // Positions the list on `id` without reporting a move; false when it is not listed.
-    bool SetCurrentId(int id);
+    bool SetCurrentId(int id) { return search_->SetCurrentId(id); }
     // Positions on the first row (silently); false for an empty list.
-    bool SetFirst();
-    int RowCount() const { return model_->rowCount(); }
+    bool SetFirst() { return search_->SetFirst(); }
+    int RowCount() const { return search_->RowCount(); }
 
     void SetHint(const QString& hint);
     void ClearSearch();
@@ -57,32 +51,22 @@ public:
     void Shrink();
     bool HasFocusInside() const;
 
-    QLineEdit* Search() const { return search_; }
+    QLineEdit* Search() const { return box_; }
     QListView* List() const { return list_; }
-    NameListModel* Model() const { return model_; }
+    NameListModel* Model() const { return search_->Model(); }
 
 signals:
     // The user moved the list to the row of `id`.
     void Moved(int id);
 
-protected:
-    bool eventFilter(QObject* watched, QEvent* event) override;
-
 private:
-    void Load(const QString& filter);
-    void SelectRow(int row, bool report);
-    void OnTextEdited(const QString& text);
-    void ApplyFilter();
     void UpdateHeight();
 
-    Loader loader_;
-    QString filter_;
-    QLineEdit* search_;
+    QLineEdit* box_;
     QListView* list_;
-    NameListModel* model_;
+    ListSearch* search_;
     int baseHeight_;
     bool grown_ = false;
-    bool silent_ = false;
 };
 
 }  // namespace orvelan

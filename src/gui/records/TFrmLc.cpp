@@ -54,7 +54,7 @@ TFrmLc::TFrmLc(DataStore& store, ZoneTable* zones, QWidget* parent)
     BuildLayout();
     records_ = std::make_unique<StateRecords>(store_.files().personal(), store_.columns());
 
-    search_ = new ListSearch(searchStat_, gridStat_, ListSearch::kFilterOnEnter | ListSearch::kDownIntoList, this);
+    search_ = new ListSearch(searchStat_, gridStat_, ListSearch::kFilterOnEnter | ListSearch::kDownIntoList | ListSearch::kKeepARow, this);
     search_->SetLoader([this](const QString& filter) {
         return NameOrder::Sorted(records_->List(filter.toStdString()), store_.language());
     });

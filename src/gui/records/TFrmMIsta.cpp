@@ -79,10 +79,10 @@ TFrmMIsta::TFrmMIsta(DataStore& store, ZoneTable* zones, QWidget* parent)
     placeRecords_ = std::make_unique<PlaceRecords>(store_.files().personal(), store_.columns());
     stateRecords_ = std::make_unique<StateRecords>(store_.files().personal(), store_.columns());
 
-    placeList_ = new ListSearch(searchMista_, gridMista_, ListSearch::kFilterOnEnter | ListSearch::kDownIntoList, this);
+    placeList_ = new ListSearch(searchMista_, gridMista_, ListSearch::kFilterOnEnter | ListSearch::kDownIntoList | ListSearch::kKeepARow, this);
     placeList_->SetLoader([this](const QString& filter) { return LoadPlaces(filter); });
     connect(placeList_, &ListSearch::CurrentChanged, this, &TFrmMIsta::OnPlaceChanged);
-    stateList_ = new ListSearch(searchStat_, gridStat_, ListSearch::kUpIntoList, this);
+    stateList_ = new ListSearch(searchStat_, gridStat_, ListSearch::kUpIntoList | ListSearch::kKeepARow, this);
     stateList_->SetLoader([this](const QString& filter) {
         return NameOrder::Sorted(stateRecords_->List(filter.toStdString()), store_.language());
     });

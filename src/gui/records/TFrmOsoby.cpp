@@ -121,7 +121,7 @@ TFrmOsoby::TFrmOsoby(DataStore& store, ZoneTable* zones, QWidget* parent)
     placeRecords_ = std::make_unique<PlaceRecords>(store_.files().personal(), store_.columns());
     stateRecords_ = std::make_unique<StateRecords>(store_.files().personal(), store_.columns());
 
-    personList_ = new ListSearch(searchOsoba_, gridOsoba_, ListSearch::kFilterOnEnter | ListSearch::kDownIntoList, this);
+    personList_ = new ListSearch(searchOsoba_, gridOsoba_, ListSearch::kFilterOnEnter | ListSearch::kDownIntoList | ListSearch::kKeepARow, this);
     personList_->SetLoader([this](const QString& filter) {
         std::vector<std::pair<int, std::string>> rows;
         for (const Person& p : persons_.Persons(filter.toStdString())) rows.emplace_back(static_cast<int>(p.id), p.jmeno);
@@ -131,14 +131,14 @@ TFrmOsoby::TFrmOsoby(DataStore& store, ZoneTable* zones, QWidget* parent)
     const auto placeLoader = [this](const QString& filter) {
         return NameOrder::Sorted(placeRecords_->List(filter.toStdString()), store_.language());
     };
-    placeList_ = new ListSearch(searchMisto_, listMista_, ListSearch::kDownIntoList, this);
+    placeList_ = new ListSearch(searchMisto_, listMista_, ListSearch::kDownIntoList | ListSearch::kKeepARow, this);
     placeList_->SetLoader(placeLoader);
     connect(placeList_, &ListSearch::CurrentChanged, this, [this] {
         if (loading_ || !ready_) return;
         MarkPerson();
         ComputeZone();
     });
-    eventPlaceList_ = new ListSearch(searchMistoEvent_, listMistaEvent_, ListSearch::kDownIntoList, this);
+    eventPlaceList_ = new ListSearch(searchMistoEvent_, listMistaEvent_, ListSearch::kDownIntoList | ListSearch::kKeepARow, this);
     eventPlaceList_->SetLoader(placeLoader);
     connect(eventPlaceList_, &ListSearch::CurrentChanged, this, [this] {
         if (loading_ || !ready_) return;
