@@ -29,50 +29,41 @@
 #include <QUrl>
 #include <QVBoxLayout>
 
-#include "engine/Aspects.h"
-#include "engine/Chart.h"
 #include "engine/EngineState.h"
 #include "engine/Format.h"
 #include "engine/TimeBase.h"
+#include "gui/common/Clock.h"
+#include "gui/common/DialogBase.h"
+#include "gui/common/Messages.h"
+#include "gui/common/SearchList.h"
+#include "gui/common/TFrmDotaz.h"
+#include "gui/common/UiContext.h"
 #include "gui/graphics/ChartPalette.h"
 #include "gui/graphics/ChartWheel.h"
-#include "gui/common/Messages.h"
-#include "gui/common/TFrmDotaz.h"
+#include "gui/help/TFrmAbout.h"
 #include "gui/help/TFrmHelp.h"
-#include "gui/common/UiContext.h"
-#include "gui/common/Clock.h"
+#include "gui/mainwindow/ChartSession.h"
 #include "gui/mainwindow/DetailGridModel.h"
 #include "gui/mainwindow/DetailGrids.h"
 #include "gui/mainwindow/ReportButtons.h"
-#include "gui/common/SearchList.h"
 #include "gui/mainwindow/SlotInputs.h"
 #include "gui/mainwindow/StatusBarText.h"
-#include "gui/help/TFrmAbout.h"
-#include "gui/records/TFrmOrbis.h"
 #include "gui/mainwindow/TabIcons.h"
 #include "gui/mainwindow/TitleEdit.h"
 #include "gui/mainwindow/WheelImage.h"
+#include "gui/mainwindow/WindowRegistry.h"
 #include "gui/mainwindow/WorkspacePanel.h"
-#include "gui/mainwindow/WorkspaceTables.h"
 #include "gui/records/TFrmLc.h"
 #include "gui/records/TFrmMIsta.h"
+#include "gui/records/TFrmOrbis.h"
 #include "gui/records/TFrmOsoby.h"
 #include "store/DataStore.h"
-#include "store/Person.h"
-#include "store/ZoneTable.h"
 
 namespace orvelan {
 
 namespace {
 constexpr int kDefaultPanelWidth = 185;
 constexpr int kMinimumWheel = 200;
-
-QPushButton* TopButton(const char* name, QWidget* parent) {
-    auto* b = new QPushButton(parent);
-    b->setObjectName(QString::fromLatin1(name));
-    b->setAutoDefault(false);
-    return b;
-}
 
 QTableView* DetailView(const QString& name, DetailGridModel* model, QWidget* parent) {
     auto* view = new QTableView(parent);
@@ -94,33 +85,16 @@ QTableView* DetailView(const QString& name, DetailGridModel* model, QWidget* par
     return view;
 }
 
-// "JD: " and the Julian day in the shortest general form, up to 15 significant digits.
-QString JdText(double jd) { return QStringLiteral("JD: ") + QString::number(jd, 'g', 15); }
-
 bool TwoRings(int slot) { return slot == slot::Par || slot == slot::Tranz; }
-
-// A person row with the birth data of a chart slot.
-Person BirthData(const Clovek& c) {
-    Person p;
-    p.id = c.ID;
-    p.jmeno = c.Jmeno;
-    p.sex = c.Sex;
-    p.datum = c.DatumCas;
-    p.misto = c.MistoID;
-    p.zona = c.Zona;
-    p.necas = c.CasNeznamy;
-    return p;
-}
 }  // namespace
 
 TFrmHlavni::TFrmHlavni(DataStore& store, EngineState& engine, QWidget* parent)
     : QMainWindow(parent), store_(store), engine_(engine) {
     setObjectName(QStringLiteral("FrmHlavni"));
     programFolder_ = QString::fromStdString(store_.files().folder().string());
-    tables_ = std::make_unique<WorkspaceTables>(store_.files().personal());
-    tables_->SetLanguage(store_.columns());
-    zones_ = std::make_unique<ZoneTable>(ZoneTable::Load(store_.files().personal()));
-    inputs_ = std::make_unique<SlotInputs>(*tables_, store_.settings(), *zones_);
+    session_ = std::make_unique<ChartSession>(store_, engine_);
+    connect(session_.get(), &ChartSession::chartChanged, this, &TFrmHlavni::OnChartChanged);
+    windows_ = std::make_unique<WindowRegistry>();
     wheel_ = std::make_unique<ChartWheel>();
     UiContext::SetSettings(&store_.settings());
     UiContext::SetPhrases(&store_.phrases());
@@ -173,25 +147,7 @@ TFrmHlavni::TFrmHlavni(DataStore& store, EngineState& engine, QWidget* parent)
     connect(timer_, &QTimer::timeout, this, &TFrmHlavni::ClockTick);
     timer_->start();
 
-    frmOrbis_ = new TFrmOrbis(store_, engine_, this);
-    connect(frmOrbis_, &TFrmOrbis::Saved, this, &TFrmHlavni::OnOrbsSaved);
-    frmAbout_ = new TFrmAbout(this);
-    frmLc_ = new TFrmLc(store_, zones_.get(), this);
-    // The states' names and zones may have changed: the labels show them again.
-    connect(frmLc_, &TFrmLc::TablesChanged, this, [this] {
-        for (WorkspacePanel* panel : {Ted(), Nat()}) ShowLabels(panel, SlotOf(panel->kind()));
-    });
-    frmMista_ = new TFrmMIsta(store_, zones_.get(), this);
-    frmMista_->SetStatesWindow(frmLc_);
-    frmOsoby_ = new TFrmOsoby(store_, zones_.get(), this);
-    frmOsoby_->SetPlacesWindow(frmMista_);
-    frmOsoby_->SetStatesWindow(frmLc_);
-    connect(frmOsoby_, &TFrmOsoby::TablesChanged, this, [this] { ReloadPersons(); });
-    connect(frmMista_, &TFrmMIsta::TablesChanged, this, [this] {
-        tables_->PlacesChanged();
-        ReloadPlaces();
-        for (WorkspacePanel* panel : {Ted(), Nat()}) ShowLabels(panel, SlotOf(panel->kind()));
-    });
+    RegisterWindows();
 
     const SettingsStore& s = store_.settings();
     resize(s.GetInt("Sirka1", 1000), s.GetInt("Vyska1", 800));
@@ -200,6 +156,45 @@ TFrmHlavni::TFrmHlavni(DataStore& store, EngineState& engine, QWidget* parent)
 TFrmHlavni::~TFrmHlavni() {
     if (UiContext::MainWindow() == this) UiContext::SetMainWindow(nullptr);
 }
+
+void TFrmHlavni::RegisterWindows() {
+    WindowRegistry& w = *windows_;
+    w.Add<TFrmOrbis>([this] {
+        auto* frm = new TFrmOrbis(store_, engine_, this);
+        connect(frm, &TFrmOrbis::Saved, this, &TFrmHlavni::OnOrbsSaved);
+        return frm;
+    });
+    w.Add<TFrmAbout>([this] { return new TFrmAbout(this); });
+    w.Add<TFrmLc>([this] {
+        auto* frm = new TFrmLc(store_, session_->Zones(), this);
+        // The states' names and zones may have changed: the labels show them again.
+        connect(frm, &TFrmLc::TablesChanged, this, [this] {
+            for (WorkspacePanel* panel : {Ted(), Nat()}) ShowLabels(panel, SlotOf(panel->kind()));
+        });
+        return frm;
+    });
+    w.Add<TFrmMIsta>([this] {
+        auto* frm = new TFrmMIsta(store_, session_->Zones(), this);
+        frm->SetStatesWindow(&windows_->Get<TFrmLc>());
+        connect(frm, &TFrmMIsta::TablesChanged, this, [this] {
+            session_->PlacesChanged();
+            ReloadPlaces();
+            for (WorkspacePanel* panel : {Ted(), Nat()}) ShowLabels(panel, SlotOf(panel->kind()));
+        });
+        return frm;
+    });
+    w.Add<TFrmOsoby>([this] {
+        auto* frm = new TFrmOsoby(store_, session_->Zones(), this);
+        frm->SetPlacesWindow(&windows_->Get<TFrmMIsta>());
+        frm->SetStatesWindow(&windows_->Get<TFrmLc>());
+        connect(frm, &TFrmOsoby::TablesChanged, this, [this] { ReloadPersons(); });
+        return frm;
+    });
+}
+
+TFrmOrbis* TFrmHlavni::FrmOrbis() const { return &windows_->Get<TFrmOrbis>(); }
+TFrmMIsta* TFrmHlavni::FrmMista() const { return &windows_->Get<TFrmMIsta>(); }
+TFrmOsoby* TFrmHlavni::FrmOsoby() const { return &windows_->Get<TFrmOsoby>(); }
 
 // ---------------------------------------------------------------------------------------------
 // Layout
@@ -211,9 +206,9 @@ void TFrmHlavni::BuildTopBar() {
     bar->setContentsMargins(4, 4, 4, 4);
     bar->setSpacing(4);
 
-    auto* button1 = TopButton("Button1", panel1_);
+    auto* button1 = MakeButton("Button1", panel1_);
     connect(button1, &QPushButton::clicked, this, &QWidget::close);
-    auto* buttNastav = TopButton("ButtNastav", panel1_);
+    auto* buttNastav = MakeButton("ButtNastav", panel1_);
     popupNastav_ = new QMenu(buttNastav);
     popupNastav_->setObjectName(QStringLiteral("PopupNastav"));
     for (int i = 0; i < 5; ++i) {
@@ -223,18 +218,18 @@ void TFrmHlavni::BuildTopBar() {
         a->setEnabled(i >= 1);
     }
     connect(popupNastav_->actions().at(1), &QAction::triggered, this, [this] { OnPersonsWindow(lastChosenPerson_); });
-    connect(popupNastav_->actions().at(2), &QAction::triggered, this, [this] { frmMista_->ChoosePlace(0); });
-    connect(popupNastav_->actions().at(3), &QAction::triggered, this, [this] { frmLc_->exec(); });
+    connect(popupNastav_->actions().at(2), &QAction::triggered, this, [this] { FrmMista()->ChoosePlace(0); });
+    connect(popupNastav_->actions().at(3), &QAction::triggered, this, [this] { windows_->Get<TFrmLc>().exec(); });
     connect(popupNastav_->actions().at(4), &QAction::triggered, this, &TFrmHlavni::OnOrbis);
     buttNastav->setMenu(popupNastav_);
 
-    auto* buttEditace = TopButton("ButtonEditace", panel1_);
+    auto* buttEditace = MakeButton("ButtonEditace", panel1_);
     popupEditace_ = new QMenu(buttEditace);
     popupEditace_->setObjectName(QStringLiteral("PopupEditace"));
     for (int i = 0; i < 4; ++i) popupEditace_->addAction(QString())->setEnabled(false);
     buttEditace->setMenu(popupEditace_);
 
-    auto* button7 = TopButton("Button7", panel1_);
+    auto* button7 = MakeButton("Button7", panel1_);
     button7->setText(QStringLiteral("JPG"));
     connect(button7, &QPushButton::clicked, this, &TFrmHlavni::OnExportJpg);
     checkOpen_ = new QCheckBox(panel1_);
@@ -242,21 +237,21 @@ void TFrmHlavni::BuildTopBar() {
     connect(checkOpen_, &QCheckBox::toggled, this, [this](bool on) {
         if (ready_) store_.settings().SetBool("OpenDok", on);
     });
-    auto* button10 = TopButton("Button10", panel1_);
+    auto* button10 = MakeButton("Button10", panel1_);
     button10->setText(QStringLiteral("\u25C0"));
     button10->setFixedWidth(32);
     connect(button10, &QPushButton::clicked, this, [this] { OnTogglePanel(panelLevy_, "PanelLevy"); });
-    auto* button11 = TopButton("Button11", panel1_);
+    auto* button11 = MakeButton("Button11", panel1_);
     button11->setText(QStringLiteral("\u25B6"));
     button11->setFixedWidth(32);
     connect(button11, &QPushButton::clicked, this, [this] { OnTogglePanel(panelPravy_, "PanelPravy"); });
-    auto* buttonAbout = TopButton("ButtonAbout", panel1_);
+    auto* buttonAbout = MakeButton("ButtonAbout", panel1_);
     connect(buttonAbout, &QPushButton::clicked, this, &TFrmHlavni::OnAbout);
-    auto* buttonNarozky = TopButton("ButtonNarozky", panel1_);
+    auto* buttonNarozky = MakeButton("ButtonNarozky", panel1_);
     buttonNarozky->setEnabled(false);
-    auto* buttonKalkul = TopButton("ButtonKalkul", panel1_);
+    auto* buttonKalkul = MakeButton("ButtonKalkul", panel1_);
     buttonKalkul->setEnabled(false);
-    auto* buttonHelp = TopButton("ButtonHelp", panel1_);
+    auto* buttonHelp = MakeButton("ButtonHelp", panel1_);
     connect(buttonHelp, &QPushButton::clicked, this, &TFrmHlavni::OnHelp);
 
     for (QWidget* w : {static_cast<QWidget*>(button1), static_cast<QWidget*>(buttNastav),
@@ -341,10 +336,10 @@ void TFrmHlavni::BuildRightPanel() {
 }
 
 void TFrmHlavni::ConnectWorkspace(WorkspacePanel* panel) {
-    panel->placeList->SetLoader([this](const QString& filter) { return tables_->Places(filter); });
+    panel->placeList->SetLoader([this](const QString& filter) { return session_->Places(filter); });
     connect(panel->placeList, &SearchList::Moved, this, [this, panel](int id) { OnPlaceMoved(panel, id); });
     if (panel->personList) {
-        panel->personList->SetLoader([this](const QString& filter) { return tables_->Persons(filter); });
+        panel->personList->SetLoader([this](const QString& filter) { return session_->Persons(filter); });
         connect(panel->personList, &SearchList::Moved, this, [this, panel](int id) { OnPersonMoved(panel, id); });
         for (int sex = 0; sex < 3; ++sex)
             connect(panel->sexButtons[static_cast<std::size_t>(sex)], &QRadioButton::clicked, this,
@@ -384,9 +379,8 @@ void TFrmHlavni::FirstShow() {
     // The language of the first start comes from the locale ("cs-CZ" -> Czech).
     store_.ChooseFirstStartLanguage(QLocale::system().name().replace(QLatin1Char('_'), QLatin1Char('-')).toStdString());
     currentSlot_ = slot::Ted;
-    transitFirstVisit_ = true;
 
-    store_.LoadEngineTables(engine_);
+    session_->LoadTables();
     ApplyLanguage(LanguageColumns::FromSetting(store_.settings().GetString("jazyk", "0")));
     {
         const QSignalBlocker a(pagePravy_), b(pageLevy_);
@@ -394,34 +388,29 @@ void TFrmHlavni::FirstShow() {
         pageLevy_->setCurrentIndex(0);
     }
 
-    // Display masks of slots 0..5 and the enabled aspect kinds.
-    engine_.masks = tables_->DisplayMasks();
-    enabledAspects_ = store_.settings().GetString("EnableAsp", "11111111111111111111");
-
     const ChartPalette palette(store_.settings());
     QPalette background = panel4_->palette();
     background.setColor(QPalette::Window, palette.Background());
     panel4_->setPalette(background);
 
-    for (int s = 0; s < 6; ++s) SetShowHousesFromSettings(s);
     ShowDrawingBoxes(Ted(), slot::Ted);
 
     ready_ = true;
     InitPresent(true);
-    ComputeChart(slot::Ted, true);
+    session_->Compute(slot::Ted);
 
     // The last natal person (or the first one) into slot 2.
     SearchList* persons = Nat()->personList;
     const int last = store_.settings().GetInt("LastPerson", 0);
     if (!(last > 0 && persons->SetCurrentId(last))) persons->SetFirst();
     if (persons->CurrentId() > 0) {
-        LoadPersonIntoSlot(slot::Nat);
+        session_->LoadPerson(slot::Nat, persons->CurrentId());
     } else {
         // No person is stored yet: the natal workspace starts at the present moment.
-        engine_.input[slot::Nat] = engine_.input[slot::Ted];
-        engine_.input[slot::Nat].ID = 0;
+        Input(slot::Nat) = Input(slot::Ted);
+        Input(slot::Nat).ID = 0;
     }
-    ComputeChart(slot::Nat, false);
+    session_->Compute(slot::Nat);
     ShowSlot(Nat(), slot::Nat);
     Ted()->placeList->SetCurrentId(Input(slot::Ted).MistoID);
 
@@ -439,12 +428,7 @@ void TFrmHlavni::FirstShow() {
 
 void TFrmHlavni::ApplyLanguage(int language) {
     store_.SetLanguage(language, &engine_);
-    tables_->SetLanguage(store_.columns());
-    for (int s = 0; s <= slot::Tranz; ++s) {
-        Clovek& c = Input(s);
-        if (c.MistoID > 0)
-            if (const auto place = tables_->Place(c.MistoID)) c.MistoNazev = place->Nazev;
-    }
+    session_->SetLanguage();
     ReloadPlaces();
     ReloadPersons();
     SetCaptions();
@@ -456,7 +440,7 @@ void TFrmHlavni::ApplyLanguage(int language) {
     }
     for (WorkspacePanel* panel : panels_) {
         const int slot = SlotOf(panel->kind());
-        ShowHouseSystem(panel, slot);
+        panel->ShowHouseSystem(Input(slot).Dum);
         ShowLabels(panel, slot);
     }
 }
@@ -492,21 +476,17 @@ void TFrmHlavni::SetCaptions() {
 // ---------------------------------------------------------------------------------------------
 // Slots and their inputs
 
-Clovek& TFrmHlavni::Input(int slot) { return engine_.input[static_cast<std::size_t>(slot)]; }
-
-std::string TFrmHlavni::Key(const char* base, int slot) const { return std::string(base) + std::to_string(slot); }
+Clovek& TFrmHlavni::Input(int slot) { return session_->Input(slot); }
 
 int TFrmHlavni::SlotOf(Workspace w) const {
     switch (w) {
     case Workspace::Ted: return slot::Ted;
-    case Workspace::Nat: return compositeShown_ ? slot::Composite : slot::Nat;
+    case Workspace::Nat: return session_->CompositeShown() ? slot::Composite : slot::Nat;
     case Workspace::Par: return slot::Par;
     case Workspace::Tranz: return slot::Tranz;
     }
     return slot::Ted;
 }
-
-WorkspacePanel* TFrmHlavni::PanelOf(Workspace w) const { return panels_[static_cast<std::size_t>(w)]; }
 
 WorkspacePanel* TFrmHlavni::CurrentPanel() const {
     return panels_[static_cast<std::size_t>(std::clamp(pagePravy_->currentIndex(), 0, 3))];
@@ -520,28 +500,22 @@ bool TFrmHlavni::ClockLive() const { return timer_->isActive(); }
 
 const QImage& TFrmHlavni::WheelBitmap() const { return wheel_->Image(); }
 
-void TFrmHlavni::SetShowHousesFromSettings(int slot) {
-    const bool on = store_.settings().GetBool(Key("UkazDomy", slot), true);
-    showHouses_[static_cast<std::size_t>(slot)] = on && !Input(slot).CasNeznamy;
-}
-
-void TFrmHlavni::ComputeChart(int slot, bool redraw) {
-    orvelan::ComputeChart(engine_, slot);
-    if (redraw && !(slot == slot::Ted && currentSlot_ != slot::Ted)) RedrawWheel(true);
+void TFrmHlavni::OnChartChanged(int slot) {
+    if (!ready_) return;
+    // The wheel shows the current slot; two-ring wheels and the composite chart also the
+    // natal chart of slot 2.
+    const bool shown = slot == ChartSession::kAllSlots || slot == currentSlot_ ||
+                       (slot == slot::Nat && (TwoRings(currentSlot_) || currentSlot_ == slot::Composite));
+    if (shown) RedrawWheel(true);
 }
 
 void TFrmHlavni::LoadPersonIntoSlot(int slot) {
     SearchList* persons = (slot == slot::Par ? Par() : Nat())->personList;
-    const auto person = tables_->FindPerson(persons->CurrentId());
-    if (!person) return;
-    Clovek& c = Input(slot);
-    inputs_->LoadPerson(c, *person);
-    SetShowHousesFromSettings(slot);
+    if (session_->LoadPerson(slot, persons->CurrentId())) session_->Compute(slot);
 }
 
 void TFrmHlavni::InitPresent(bool withHome) {
-    Clovek& c = Input(slot::Ted);
-    inputs_->InitPresent(c, Clock::Instance().Now(), withHome, Phrase(1554).toStdString());
+    session_->InitPresent(Clock::Instance().Now(), withHome);
     ShowSlot(Ted(), slot::Ted);
     Ted()->buttonTed->setEnabled(false);
     if (!timer_->isActive()) timer_->start();
@@ -549,83 +523,46 @@ void TFrmHlavni::InitPresent(bool withHome) {
 
 void TFrmHlavni::ClockTick() {
     if (!ready_ || closed_ || !timer_->isActive()) return;
-    Clovek& c = Input(slot::Ted);
-    const QDateTime now = Clock::Instance().Now();
-    const QDateTime minute(now.date(), QTime(now.time().hour(), now.time().minute()));
-    const QDateTime shown = SlotInputs::DateTimeFromCivil(c.DatumCas);
-    const QDateTime shownMinute(shown.date(), QTime(shown.time().hour(), shown.time().minute()));
-    // On the minute: a tick that finds the clock in another minute than the chart renews it,
-    // so a late tick cannot skip a minute.
-    if (!forceClock_ && minute == shownMinute) return;
+    const bool force = forceClock_;
     forceClock_ = false;
-    c.DatumCas = SlotInputs::CivilFromDateTime(QDateTime(now.date(), QTime(now.time().hour(), now.time().minute(),
-                                                                           now.time().second())));
-    inputs_->RenewZone(c);
+    if (!session_->FollowClock(Clock::Instance().Now(), force)) return;
     {
         const QSignalBlocker block(Ted()->dateTime);
-        Ted()->dateTime->setDateTime(SlotInputs::DateTimeFromCivil(c.DatumCas));
+        Ted()->dateTime->setDateTime(SlotInputs::DateTimeFromCivil(Input(slot::Ted).DatumCas));
     }
     ShowLabels(Ted(), slot::Ted);
-    ComputeChart(slot::Ted, true);
 }
 
 // ---------------------------------------------------------------------------------------------
 // Showing a slot on its workspace
 
-void TFrmHlavni::ShowLabels(WorkspacePanel* panel, int slot) {
-    const Clovek& c = Input(slot);
-    panel->labelJD->setText(JdText(c.JD));
-    const QString zone = QStringLiteral(", ") + Phrase(1207) + QLatin1Char(' ') +
-                         QString::fromStdString(FormatZoneOffset(c.Zona));
-    QString text;
-    if (c.stat >= 1) {
-        text = QString::fromStdString(tables_->StateName(c.stat));
-    } else {
-        const FormatSettings format = FormatSettings::Read(store_.settings());
-        text = QString::fromStdString(FormatValue(c.MistoSirka, format)) + QStringLiteral(" / ") +
-               QString::fromStdString(FormatValue(c.MistoDelka, format));
-    }
-    panel->labelStat->setText(text + zone);
+QString TFrmHlavni::PlaceText(int slot) const {
+    const Clovek& c = session_->Input(slot);
+    if (c.stat >= 1) return QString::fromStdString(session_->StateName(c.stat));
+    const FormatSettings format = FormatSettings::Read(store_.settings());
+    return QString::fromStdString(FormatValue(c.MistoSirka, format)) + QStringLiteral(" / ") +
+           QString::fromStdString(FormatValue(c.MistoDelka, format));
 }
 
-void TFrmHlavni::ShowHouseSystem(WorkspacePanel* panel, int slot) {
-    const QSignalBlocker block(panel->comboDomy);
-    panel->comboDomy->setCurrentIndex(Input(slot).Dum - 1);
+void TFrmHlavni::ShowLabels(WorkspacePanel* panel, int slot) { panel->ShowLabels(Input(slot), PlaceText(slot)); }
+
+namespace {
+WorkspacePanel::DrawingSwitches SwitchesOf(const SettingsStore& s, int slot) {
+    WorkspacePanel::DrawingSwitches d;
+    d.houses = s.GetBool(ChartSession::Key("UkazDomy", slot), true);
+    d.aspects = s.GetBool(ChartSession::Key("KreslitAspekty", slot), true);
+    d.cuspAspects = s.GetBool(ChartSession::Key("AspektDum", slot), true);
+    return d;
 }
+}  // namespace
 
 void TFrmHlavni::ShowDrawingBoxes(WorkspacePanel* panel, int slot) {
-    const SettingsStore& s = store_.settings();
-    const bool known = !Input(slot).CasNeznamy;
-    const QSignalBlocker a(panel->checkDomy), b(panel->checkAspekty), c(panel->checkAspektyDomu);
-    panel->checkDomy->setChecked(s.GetBool(Key("UkazDomy", slot), true));
-    panel->checkAspekty->setChecked(s.GetBool(Key("KreslitAspekty", slot), true));
-    panel->checkAspektyDomu->setChecked(s.GetBool(Key("AspektDum", slot), true));
-    panel->checkDomy->setEnabled(known);
-    panel->checkAspektyDomu->setEnabled(known && panel->checkDomy->isChecked());
+    panel->ShowDrawingBoxes(SwitchesOf(store_.settings(), slot), !Input(slot).CasNeznamy);
 }
 
 void TFrmHlavni::ShowSlot(WorkspacePanel* panel, int slot) {
-    const Clovek& c = Input(slot);
-    {
-        const QSignalBlocker block(panel->dateTime);
-        panel->dateTime->setDateTime(SlotInputs::DateTimeFromCivil(c.DatumCas));
-    }
-    panel->SetPickerShowsTime(!c.CasNeznamy);
-    if (panel->checkCas) {
-        const QSignalBlocker block(panel->checkCas);
-        panel->checkCas->setChecked(c.CasNeznamy);
-    }
-    if (panel->HasPersons()) {
-        for (int sex = 0; sex < 3; ++sex) {
-            const QSignalBlocker block(panel->sexButtons[static_cast<std::size_t>(sex)]);
-            panel->sexButtons[static_cast<std::size_t>(sex)]->setChecked(c.Sex == sex);
-        }
-    }
-    ShowLabels(panel, slot);
-    ShowHouseSystem(panel, slot);
-    panel->title->SetText(QString::fromStdString(c.Jmeno));
-    SetShowHousesFromSettings(slot);
-    ShowDrawingBoxes(panel, slot);
+    session_->SetShowHousesFromSettings(slot);
+    panel->ShowSlot(Input(slot), PlaceText(slot), SwitchesOf(store_.settings(), slot));
 }
 
 // ---------------------------------------------------------------------------------------------
@@ -661,7 +598,7 @@ void TFrmHlavni::OnTabChanged(int index) {
             list->RemoveFilter();
             list->ClearSearch();
         }
-        currentSlot_ = compositeShown_ ? slot::Composite : slot::Nat;
+        currentSlot_ = SlotOf(Workspace::Nat);
         nat->personList->SetCurrentId(Input(slot::Nat).ID);
         nat->placeList->SetCurrentId(Input(currentSlot_).MistoID);
         ShowSlot(nat, currentSlot_);
@@ -679,38 +616,30 @@ void TFrmHlavni::OnTabChanged(int index) {
 void TFrmHlavni::OnDateChanged(WorkspacePanel* panel, const QDateTime& value) {
     if (!ready_) return;
     const int slot = SlotOf(panel->kind());
-    QDateTime v = SlotInputs::ClampYear(value);
-    // The chart is for the minute the picker shows.
-    v.setTime(QTime(v.time().hour(), v.time().minute()));
-    if (v != value) {
-        const QSignalBlocker block(panel->dateTime);
-        panel->dateTime->setDateTime(v);
-    }
-    Clovek& c = Input(slot);
-    c.DatumCas = SlotInputs::CivilFromDateTime(v);
-    inputs_->RenewZone(c);
     if (panel->kind() == Workspace::Ted) {
         timer_->stop();
         panel->buttonTed->setEnabled(true);
     }
-    ComputeChart(slot, true);
+    const QDateTime used = session_->SetMoment(slot, value);
+    if (used != value) {
+        const QSignalBlocker block(panel->dateTime);
+        panel->dateTime->setDateTime(used);
+    }
     ShowLabels(panel, slot);
 }
 
 void TFrmHlavni::OnPlaceMoved(WorkspacePanel* panel, int placeId) {
     if (!ready_ || placeId <= 0) return;
     const int slot = SlotOf(panel->kind());
-    Clovek& c = Input(slot);
-    if (!inputs_->SetPlace(c, placeId)) return;
-    inputs_->RenewZone(c);
-    if (inputs_->ApplyPolarRule(c)) ShowHouseSystem(panel, slot);
-    ComputeChart(slot, true);
+    const ChartSession::PlaceResult result = session_->SetPlace(slot, placeId);
+    if (result == ChartSession::PlaceResult::NotFound) return;
+    if (result == ChartSession::PlaceResult::SetWithPolarSystem) panel->ShowHouseSystem(Input(slot).Dum);
     ShowLabels(panel, slot);
     if (panel->kind() == Workspace::Ted) StoreSetting("Domov", std::to_string(placeId));
 }
 
 void TFrmHlavni::OnPlacesWindow(WorkspacePanel* panel) {
-    const int chosen = frmMista_->ChoosePlace(Input(SlotOf(panel->kind())).MistoID);
+    const int chosen = FrmMista()->ChoosePlace(Input(SlotOf(panel->kind())).MistoID);
     QDir::setCurrent(programFolder_);
     if (chosen <= 0) return;
     panel->placeList->RemoveFilter();
@@ -720,17 +649,17 @@ void TFrmHlavni::OnPlacesWindow(WorkspacePanel* panel) {
 }
 
 void TFrmHlavni::OnPersonsWindow(int preselected) {
-    frmOsoby_->SetCaller(currentSlot_, compositeShown_ || combinedShown_);
-    const int chosen = frmOsoby_->ChoosePerson(preselected);
+    TFrmOsoby* persons = FrmOsoby();
+    persons->SetCaller(currentSlot_, session_->CompositeShown() || session_->CombinedShown());
+    const int chosen = persons->ChoosePerson(preselected);
     QDir::setCurrent(programFolder_);
     if (chosen <= 0) return;
     lastChosenPerson_ = chosen;
     // The person chosen becomes the current row of the persons list, and so the natal chart.
-    SearchList* persons = Nat()->personList;
-    persons->RemoveFilter();
-    if (!persons->SetCurrentId(chosen) || currentSlot_ != slot::Nat) return;
+    SearchList* list = Nat()->personList;
+    list->RemoveFilter();
+    if (!list->SetCurrentId(chosen) || currentSlot_ != slot::Nat) return;
     LoadPersonIntoSlot(slot::Nat);
-    ComputeChart(slot::Nat, true);
     ShowSlot(Nat(), slot::Nat);
     Nat()->placeList->SetCurrentId(Input(slot::Nat).MistoID);
 }
@@ -738,7 +667,6 @@ void TFrmHlavni::OnPersonsWindow(int preselected) {
 void TFrmHlavni::OnPersonMoved(WorkspacePanel* panel, int personId) {
     if (!ready_ || personId <= 0 || panel->kind() != Workspace::Nat) return;
     LoadPersonIntoSlot(slot::Nat);
-    ComputeChart(slot::Nat, true);
     ShowSlot(panel, slot::Nat);
     panel->placeList->SetCurrentId(Input(slot::Nat).MistoID);
 }
@@ -746,63 +674,55 @@ void TFrmHlavni::OnPersonMoved(WorkspacePanel* panel, int personId) {
 void TFrmHlavni::OnTimeUnknown(WorkspacePanel* panel, bool unknown) {
     if (!ready_) return;
     const int slot = SlotOf(panel->kind());
-    Input(slot).CasNeznamy = unknown;
     panel->SetPickerShowsTime(!unknown);
-    SetShowHousesFromSettings(slot);
+    Input(slot).CasNeznamy = unknown;
     ShowDrawingBoxes(panel, slot);
-    ComputeChart(slot, true);
+    session_->SetTimeUnknown(slot, unknown);
 }
 
 void TFrmHlavni::OnHouseSystem(WorkspacePanel* panel, int index) {
     if (!ready_) return;
     const int slot = SlotOf(panel->kind());
-    Clovek& c = Input(slot);
-    const int system = index + 1;
-    if (index < 0 || !SlotInputs::SystemAllowed(c, system)) {
-        if (c.MistoSirka <= SlotInputs::kPolarLatitude) return;  // nothing chosen at a usable latitude
+    const ChartSession::SystemResult result = session_->SetHouseSystem(slot, index + 1);
+    if (result == ChartSession::SystemResult::PolarReplaced) {
+        panel->ShowHouseSystem(Input(slot).Dum);
         Tell(Phrase(1254));
-        c.Dum = inputs_->PolarSystem();
-        ShowHouseSystem(panel, slot);
-    } else {
-        c.Dum = system;
     }
-    ComputeChart(slot, true);
 }
 
 void TFrmHlavni::OnDrawHouses(WorkspacePanel* panel, bool on) {
     if (!ready_) return;
     const int slot = SlotOf(panel->kind());
-    StoreSetting(Key("UkazDomy", slot), on ? "1" : "0");
-    SetShowHousesFromSettings(slot);
+    StoreSetting(ChartSession::Key("UkazDomy", slot), on ? "1" : "0");
+    session_->SetShowHousesFromSettings(slot);
     panel->checkAspektyDomu->setEnabled(on && !Input(slot).CasNeznamy);
     // In the natal workspace slot 2 is recomputed also while the composite chart is shown.
-    ComputeChart(panel->kind() == Workspace::Nat ? slot::Nat : slot, false);
-    RedrawWheel(true);
+    session_->Compute(panel->kind() == Workspace::Nat ? slot::Nat : slot);
 }
 
 void TFrmHlavni::OnDrawAspects(WorkspacePanel* panel, bool on) {
     if (!ready_) return;
-    StoreSetting(Key("KreslitAspekty", SlotOf(panel->kind())), on ? "1" : "0");
+    StoreSetting(ChartSession::Key("KreslitAspekty", SlotOf(panel->kind())), on ? "1" : "0");
     if (!on && panel->checkAspektyDomu->isChecked()) panel->checkAspektyDomu->setChecked(false);
     RedrawWheel(true);
 }
 
 void TFrmHlavni::OnCuspAspects(WorkspacePanel* panel, bool on) {
     if (!ready_) return;
-    StoreSetting(Key("AspektDum", SlotOf(panel->kind())), on ? "1" : "0");
+    StoreSetting(ChartSession::Key("AspektDum", SlotOf(panel->kind())), on ? "1" : "0");
     if (on && !panel->checkAspekty->isChecked()) panel->checkAspekty->setChecked(true);
     RedrawWheel(true);
 }
 
 void TFrmHlavni::OnTitleEdited(WorkspacePanel* panel, const QString& text) {
-    Input(SlotOf(panel->kind())).Jmeno = text.toStdString();
+    session_->SetTitle(SlotOf(panel->kind()), text.toStdString());
     if (!ready_) return;
     RedrawWheel(false);
     RefreshDetails(true);
 }
 
 void TFrmHlavni::OnSex(WorkspacePanel* panel, int sex) {
-    Input(SlotOf(panel->kind())).Sex = sex;
+    session_->SetSex(SlotOf(panel->kind()), sex);
     if (ready_) RefreshDetails(true);
 }
 
@@ -825,30 +745,24 @@ void TFrmHlavni::ReloadPlaces() {
 }
 
 void TFrmHlavni::OnSaveTedAsPerson() {
-    const Clovek& c = Input(slot::Ted);
     // A question closed by its frame goes on as after Yes: only No stops.
-    if (tables_->PersonNameExists(c.Jmeno) && Ask(Phrase(1250)) == TFrmDotaz::kNo) {
+    if (session_->PersonNameExists(Input(slot::Ted).Jmeno) && Ask(Phrase(1250)) == TFrmDotaz::kNo) {
         Ted()->title->StartEditing();
         return;
     }
-    Person p = BirthData(c);
-    p.sex = 2;
-    p.necas = false;
-    const int id = tables_->InsertPerson(p);
+    const int id = session_->InsertPersonFrom(slot::Ted);
     ReloadPersons();
     Nat()->personList->SetCurrentId(id);
     LoadPersonIntoSlot(slot::Nat);
-    ComputeChart(slot::Nat, false);
     ShowSlot(Nat(), slot::Nat);
     pagePravy_->setCurrentIndex(static_cast<int>(Workspace::Nat));
 }
 
 void TFrmHlavni::OnSavePerson() {
-    const int slot = slot::Nat;
-    const Clovek& c = Input(slot);
+    const Clovek& c = Input(slot::Nat);
     // The person on the wheel is the one written (the list may have been moved by a search).
     if (c.ID <= 0) return;
-    tables_->UpdateBirthData(BirthData(c));
+    session_->UpdatePersonFrom(slot::Nat);
     ReloadPersons();
     Nat()->personList->SetCurrentId(c.ID);
 }
@@ -856,15 +770,15 @@ void TFrmHlavni::OnSavePerson() {
 void TFrmHlavni::OnSavePersonAs() {
     const int slot = slot::Nat;
     Clovek& c = Input(slot);
-    if (tables_->PersonNameExists(c.Jmeno) && Ask(Phrase(1250)) == TFrmDotaz::kNo) {
+    if (session_->PersonNameExists(c.Jmeno) && Ask(Phrase(1250)) == TFrmDotaz::kNo) {
         // Back to the person shown, with the unsaved values kept in the slot.
         Nat()->personList->SetCurrentId(c.ID);
         ShowSlot(Nat(), slot);
-        ComputeChart(slot, true);
+        session_->Compute(slot);
         Nat()->title->StartEditing();
         return;
     }
-    c.ID = tables_->InsertPerson(BirthData(c));
+    c.ID = session_->InsertPersonFrom(slot);
     ReloadPersons();
     Nat()->personList->SetCurrentId(c.ID);
 }
@@ -879,12 +793,11 @@ void TFrmHlavni::OnDeletePerson() {
     const int id = persons->CurrentId();
     if (id <= 0 || Ask(Phrase(1251)) != TFrmDotaz::kYes) return;
     const int row = persons->Model()->RowOfId(id);
-    tables_->DeletePersonWithEvents(id);
+    session_->DeletePerson(id);
     ReloadPersons();
     const int next = std::min(row, persons->RowCount() - 1);
     if (!persons->SetCurrentId(persons->Model()->IdAt(next))) persons->SetFirst();
     LoadPersonIntoSlot(slot::Nat);
-    ComputeChart(slot::Nat, currentSlot_ == slot::Nat);
     ShowSlot(Nat(), slot::Nat);
 }
 
@@ -945,27 +858,22 @@ void TFrmHlavni::OnHelp() {
     int topic = 5;
     switch (static_cast<Workspace>(pagePravy_->currentIndex())) {
     case Workspace::Par: topic = 35; break;
-    case Workspace::Nat: topic = (compositeShown_ || combinedShown_) ? 36 : 5; break;
+    case Workspace::Nat: topic = (session_->CompositeShown() || session_->CombinedShown()) ? 36 : 5; break;
     case Workspace::Tranz: topic = 37; break;
     default: break;
     }
     TFrmHelp::ShowHelp(topic);
 }
 
-void TFrmHlavni::OnOrbis() { frmOrbis_->exec(); }
+void TFrmHlavni::OnOrbis() { FrmOrbis()->exec(); }
 
 void TFrmHlavni::OnOrbsSaved() {
-    // The slots' aspects with the new orbs; the applying/separating flags wait for the next
-    // full computation.
-    ComputeAspects(engine_, slot::Ted);
-    ComputeAspects(engine_, slot::Nat);
-    for (int s : {slot::Par, slot::Tranz})
-        if (Input(s).ID > 0) ComputeCrossAspects(engine_, s);
-    RedrawWheel(true);
+    session_->RecomputeAspects();
 }
 
 void TFrmHlavni::OnAbout() {
-    if (!frmAbout_->isVisible()) frmAbout_->show();
+    TFrmAbout& about = windows_->Get<TFrmAbout>();
+    if (!about.isVisible()) about.show();
 }
 
 void TFrmHlavni::StoreSetting(const std::string& key, const std::string& value) {
@@ -1007,7 +915,7 @@ void TFrmHlavni::RefreshDetails(bool captionsOnly) {
     DetailSource source;
     source.engine = &engine_;
     source.slot = s;
-    source.showHouses = showHouses_;
+    source.showHouses = session_->ShowHousesAll();
     source.placed = [this](int slot, int object) {
         return wheel_->Placement(slot).entries[static_cast<std::size_t>(object)].placed != 0;
     };
@@ -1098,7 +1006,7 @@ void TFrmHlavni::closeEvent(QCloseEvent* event) {
     if (Input(slot::Par).ID > 0) s.SetInt("LastPartner", Input(slot::Par).ID);
     s.SetInt("Sirka1", width());
     s.SetInt("Vyska1", height());
-    s.SetString("EnableAsp", enabledAspects_);
+    s.SetString("EnableAsp", session_->EnabledAspects());
     for (QWidget* w : QApplication::topLevelWidgets())
         if (w != this && w->isVisible()) w->close();
     UiContext::SetSettings(nullptr);

@@ -1,8 +1,9 @@
 // The main window: the chart wheel in the centre, the four chart workspaces (here and now,
 // natal, partner, transit) with their inputs on the right, the report buttons and the detail
-// grids on the left, the status bar below. It owns the chart slots 0..4: it keeps each slot's
-// input complete, has the engine recompute a slot when an input changes, redraws the wheel
-// and is where every other window reads the current chart.
+// grids on the left, the status bar below. It lays out the controls and wires them: an input
+// changed on a workspace goes to the chart session (which keeps the slots and computes
+// them), and a computed chart comes back as a redrawn wheel with its details. The other
+// windows are made on first use through the window registry.
 #pragma once
 
 #include <QImage>
@@ -26,19 +27,17 @@ class QTimer;
 
 namespace orvelan {
 
+class ChartSession;
 class ChartWheel;
 class DataStore;
 class DetailGridModel;
 class ReportButtons;
-class SlotInputs;
-class TFrmLc;
 class TFrmMIsta;
 class TFrmOsoby;
 class TFrmOrbis;
 class WheelImage;
+class WindowRegistry;
 class WorkspacePanel;
-class WorkspaceTables;
-class ZoneTable;
 struct EngineState;
 enum class Workspace;
 
@@ -49,12 +48,7 @@ public:
     ~TFrmHlavni() override;
 
     // --- Operations used by the window's own handlers and by other windows.
-    // The engine computes the slot from its input; with `redraw` the wheel is redrawn with
-    // its details, except for slot 0 while another workspace is shown.
-    void ComputeChart(int slot, bool redraw);
     void RedrawWheel(bool refreshDetails);
-    // The person of the current row of the persons list into `slot`.
-    void LoadPersonIntoSlot(int slot);
     // The present moment into slot 0, at the home place with `withHome`.
     void InitPresent(bool withHome);
     // One tick of the live clock of the here-and-now workspace.
@@ -69,12 +63,11 @@ public:
 
     // --- State other windows read.
     int CurrentSlot() const { return currentSlot_; }
+    ChartSession& Session() const { return *session_; }
+    WindowRegistry& Windows() const { return *windows_; }
     Clovek& Input(int slot);
-    bool ShowHouses(int slot) const { return showHouses_[static_cast<std::size_t>(slot)]; }
     int HoveredObject() const { return hovered_; }
     bool HoveredInner() const { return hoveredInner_; }
-    bool CompositeShown() const { return compositeShown_; }
-    bool CombinedShown() const { return combinedShown_; }
     bool Ready() const { return ready_; }
     bool ClockLive() const;
     const QImage& WheelBitmap() const;
@@ -103,9 +96,10 @@ public:
     QPushButton* Button(const char* name) const;
     QMenu* PopupOsoby() const { return popupOsoby_; }
     QMenu* PopupNastav() const { return popupNastav_; }
-    TFrmOrbis* FrmOrbis() const { return frmOrbis_; }
-    TFrmMIsta* FrmMista() const { return frmMista_; }
-    TFrmOsoby* FrmOsoby() const { return frmOsoby_; }
+    // The windows of the registry (made on first use).
+    TFrmOrbis* FrmOrbis() const;
+    TFrmMIsta* FrmMista() const;
+    TFrmOsoby* FrmOsoby() const;
 
 protected:
     void showEvent(QShowEvent* event) override;
@@ -115,21 +109,24 @@ private:
     void BuildTopBar();
     void BuildLeftPanel();
     void BuildRightPanel();
+    void RegisterWindows();
     void ConnectWorkspace(WorkspacePanel* panel);
     void FirstShow();
     void SetCaptions();
 
-    WorkspacePanel* PanelOf(Workspace w) const;
     WorkspacePanel* CurrentPanel() const;
     int SlotOf(Workspace w) const;
-    std::string Key(const char* base, int slot) const;
 
     // Shows slot `slot` on the inputs of `panel`.
     void ShowSlot(WorkspacePanel* panel, int slot);
     void ShowLabels(WorkspacePanel* panel, int slot);
     void ShowDrawingBoxes(WorkspacePanel* panel, int slot);
-    void ShowHouseSystem(WorkspacePanel* panel, int slot);
-    void SetShowHousesFromSettings(int slot);
+    // The state label's text of a slot: the state's name, or the coordinates without a state.
+    QString PlaceText(int slot) const;
+    // A slot was computed: the wheel is redrawn when it shows that slot.
+    void OnChartChanged(int slot);
+    // The person of the current row of the persons list into `slot` (slot 2 or 3), computed.
+    void LoadPersonIntoSlot(int slot);
 
     // Handlers.
     void OnTabChanged(int index);
@@ -170,27 +167,20 @@ private:
 
     DataStore& store_;
     EngineState& engine_;
-    std::unique_ptr<WorkspaceTables> tables_;
-    std::unique_ptr<ZoneTable> zones_;
-    std::unique_ptr<SlotInputs> inputs_;
+    std::unique_ptr<ChartSession> session_;
+    std::unique_ptr<WindowRegistry> windows_;
     std::unique_ptr<ChartWheel> wheel_;
     QString programFolder_;
 
     int currentSlot_ = 0;
-    bool compositeShown_ = false;
-    bool combinedShown_ = false;
-    int savedPersonA_ = 0;
-    std::array<bool, 6> showHouses_{true, true, true, true, true, true};
     int hovered_ = 0;
     int previousHovered_ = 0;
     bool hoveredInner_ = false;
     bool ready_ = false;
     bool forceClock_ = false;
-    bool transitFirstVisit_ = true;
     bool shownOnce_ = false;
     bool closed_ = false;
     int redrawCount_ = 0;
-    std::string enabledAspects_;
 
     QWidget* panel1_ = nullptr;
     QWidget* panelLevy_ = nullptr;
@@ -212,12 +202,7 @@ private:
     QMenu* popupNastav_ = nullptr;
     QMenu* popupEditace_ = nullptr;
     QMenu* popupOsoby_ = nullptr;
-    TFrmOrbis* frmOrbis_ = nullptr;
-    TFrmLc* frmLc_ = nullptr;
-    TFrmMIsta* frmMista_ = nullptr;
-    TFrmOsoby* frmOsoby_ = nullptr;
     int lastChosenPerson_ = 0;
-    QWidget* frmAbout_ = nullptr;
 };
 
 }  // namespace orvelan

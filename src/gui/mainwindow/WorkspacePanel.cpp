@@ -9,10 +9,14 @@
 #include <QLabel>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QSignalBlocker>
 #include <QVBoxLayout>
 
-#include "gui/common/UiContext.h"
+#include "engine/ChartData.h"
+#include "engine/Format.h"
 #include "gui/common/SearchList.h"
+#include "gui/common/UiContext.h"
+#include "gui/mainwindow/SlotInputs.h"
 #include "gui/mainwindow/TitleEdit.h"
 
 namespace orvelan {
@@ -206,6 +210,50 @@ void WorkspacePanel::SetPickerShowsTime(bool withTime) {
     const bool english = UiContext::Language() == 2;
     const QString date = english ? QStringLiteral("dd/MM/yyyy") : QStringLiteral("d. M. yyyy");
     dateTime->setDisplayFormat(withTime ? date + QStringLiteral("  HH:mm") : date);
+}
+
+void WorkspacePanel::ShowLabels(const Clovek& c, const QString& placeText) {
+    // "JD: " and the Julian day in the shortest general form, up to 15 significant digits.
+    labelJD->setText(QStringLiteral("JD: ") + QString::number(c.JD, 'g', 15));
+    const QString zone = QStringLiteral(", ") + Phrase(1207) + QLatin1Char(' ') +
+                         QString::fromStdString(FormatZoneOffset(c.Zona));
+    labelStat->setText(placeText + zone);
+}
+
+void WorkspacePanel::ShowHouseSystem(int system) {
+    const QSignalBlocker block(comboDomy);
+    comboDomy->setCurrentIndex(system - 1);
+}
+
+void WorkspacePanel::ShowDrawingBoxes(const DrawingSwitches& switches, bool timeKnown) {
+    const QSignalBlocker a(checkDomy), b(checkAspekty), c(checkAspektyDomu);
+    checkDomy->setChecked(switches.houses);
+    checkAspekty->setChecked(switches.aspects);
+    checkAspektyDomu->setChecked(switches.cuspAspects);
+    checkDomy->setEnabled(timeKnown);
+    checkAspektyDomu->setEnabled(timeKnown && checkDomy->isChecked());
+}
+
+void WorkspacePanel::ShowSlot(const Clovek& c, const QString& placeText, const DrawingSwitches& switches) {
+    {
+        const QSignalBlocker block(dateTime);
+        dateTime->setDateTime(SlotInputs::DateTimeFromCivil(c.DatumCas));
+    }
+    SetPickerShowsTime(!c.CasNeznamy);
+    if (checkCas) {
+        const QSignalBlocker block(checkCas);
+        checkCas->setChecked(c.CasNeznamy);
+    }
+    if (HasPersons()) {
+        for (int sex = 0; sex < 3; ++sex) {
+            const QSignalBlocker block(sexButtons[static_cast<std::size_t>(sex)]);
+            sexButtons[static_cast<std::size_t>(sex)]->setChecked(c.Sex == sex);
+        }
+    }
+    ShowLabels(c, placeText);
+    ShowHouseSystem(c.Dum);
+    title->SetText(QString::fromStdString(c.Jmeno));
+    ShowDrawingBoxes(switches, !c.CasNeznamy);
 }
 
 void WorkspacePanel::ShrinkLists() {

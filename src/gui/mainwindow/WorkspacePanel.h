@@ -20,6 +20,8 @@ class QRadioButton;
 
 namespace orvelan {
 
+struct Clovek;
+
 class SearchList;
 class TitleEdit;
 
@@ -44,6 +46,22 @@ public:
     void SetPickerShowsTime(bool withTime);
     // Clicks on the wheel shrink the enlarged lists.
     void ShrinkLists();
+
+    // The drawing switches of the panel's slot ("UkazDomy", "KreslitAspekty", "AspektDum").
+    struct DrawingSwitches {
+        bool houses = true;
+        bool aspects = true;
+        bool cuspAspects = true;
+    };
+    // Shows a slot's input without reporting changes: moment, time unknown, sex, labels,
+    // house system, title and drawing switches. `placeText`: the state's name or the
+    // coordinates, as the state label shows them.
+    void ShowSlot(const Clovek& c, const QString& placeText, const DrawingSwitches& switches);
+    // The Julian day label and the state label with the zone.
+    void ShowLabels(const Clovek& c, const QString& placeText);
+    void ShowHouseSystem(int system);
+    // The switches, the house switches enabled only while the time is known.
+    void ShowDrawingBoxes(const DrawingSwitches& switches, bool timeKnown);
 
     TitleEdit* title = nullptr;
     // Persons (Nat, Par).

@@ -1,0 +1,129 @@
+// The charts of the four workspaces: the inputs of slots 0..4, kept complete and consistent
+// (a place brings its coordinates and state, the state's rules the zone, the zone the Julian
+// day, the polar rule the house system), computed by the engine after every change, and the
+// persons they are saved to. Each computation is announced by chartChanged(slot); the main
+// window redraws what it shows, other windows read the slots they need.
+//
+//   ChartSession session(store, engine);
+//   connect(&session, &ChartSession::chartChanged, ...);
+//   session.LoadTables();
+//   session.InitPresent(Clock::Instance().Now(), true);   // slot 0 at the home place
+//   session.SetPlace(slot::Nat, 479);                     // recomputes slot 2
+#pragma once
+
+#include <QDateTime>
+#include <QObject>
+
+#include <array>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "engine/ChartData.h"
+#include "gui/common/NameListModel.h"
+
+namespace orvelan {
+
+class DataStore;
+class SlotInputs;
+class WorkspaceTables;
+class ZoneTable;
+struct EngineState;
+
+class ChartSession : public QObject {
+    Q_OBJECT
+public:
+    ChartSession(DataStore& store, EngineState& engine, QObject* parent = nullptr);
+    ~ChartSession() override;
+
+    // chartChanged of every workspace slot at once.
+    static constexpr int kAllSlots = -1;
+    enum class PlaceResult { NotFound, Set, SetWithPolarSystem };
+    enum class SystemResult { Set, Ignored, PolarReplaced };
+
+    // --- What the windows read.
+    Clovek& Input(int slot);
+    const Clovek& Input(int slot) const;
+    const EngineState& Engine() const { return engine_; }
+    EngineState& Engine() { return engine_; }
+    // Whether the wheel and grids show the houses of a slot 0..5: the slot's "UkazDomy" while
+    // its time is known.
+    bool ShowHouses(int slot) const { return showHouses_[static_cast<std::size_t>(slot)]; }
+    const std::array<bool, 6>& ShowHousesAll() const { return showHouses_; }
+    bool CompositeShown() const { return compositeShown_; }
+    bool CombinedShown() const { return combinedShown_; }
+    // The zone table every window shares (kept up to date by the states window).
+    ZoneTable* Zones() const { return zones_.get(); }
+    // The enabled aspect kinds, 20 characters "1"/"0" ("EnableAsp").
+    const std::string& EnabledAspects() const { return enabledAspects_; }
+
+    // The names of the workspace lists in the current language.
+    std::vector<NamedRow> Places(const QString& filter) const;
+    std::vector<NamedRow> Persons(const QString& filter) const;
+    // The state's name in the current language; empty for an unknown state.
+    std::string StateName(int stat) const;
+    // Forgets the cached place names after the places table changed.
+    void PlacesChanged();
+
+    // --- Start-up and language.
+    // The engine's tables, the display masks and the enabled aspect kinds.
+    void LoadTables();
+    // The language columns of the lists and the place names of the slots.
+    void SetLanguage();
+
+    // --- Changing an input: each recomputes the slot and announces it.
+    void Compute(int slot);
+    // The person's birth data into slot 2 or 3; false (slot unchanged) for an unknown person.
+    bool LoadPerson(int slot, int personId);
+    // The present moment into slot 0, with `withHome` at the home place and its house system.
+    // Not computed: the caller decides when.
+    void InitPresent(const QDateTime& now, bool withHome);
+    // Slot 0 follows the clock: when `now` is in another minute than the chart (or `force`),
+    // the chart moves to `now` and is computed. True when it moved.
+    bool FollowClock(const QDateTime& now, bool force);
+    // The moment of the picker: the year clamped to the program's range, seconds dropped;
+    // returns the moment used.
+    QDateTime SetMoment(int slot, const QDateTime& local);
+    PlaceResult SetPlace(int slot, int placeId);
+    void SetTimeUnknown(int slot, bool unknown);
+    // House system 1..16; beyond the polar circle a quadrant system gives way to the polar one.
+    SystemResult SetHouseSystem(int slot, int system);
+    void SetTitle(int slot, const std::string& title) { Input(slot).Jmeno = title; }
+    void SetSex(int slot, int sex) { Input(slot).Sex = sex; }
+    // Reads the slot's "UkazDomy" again.
+    void SetShowHousesFromSettings(int slot);
+    // The slots' aspects again with new orbs; the applying/separating flags wait for the next
+    // full computation.
+    void RecomputeAspects();
+
+    // --- Persons.
+    bool PersonNameExists(const std::string& name) const;
+    // Inserts a person with the birth data of the slot (the present moment of slot 0 as a
+    // person of unknown sex); returns the new ID.
+    int InsertPersonFrom(int slot);
+    // Writes the birth data of the slot into its person's row.
+    void UpdatePersonFrom(int slot);
+    // Deletes the person and its events.
+    void DeletePerson(int personId);
+
+    // The settings key of a per-slot switch ("UkazDomy2").
+    static std::string Key(const char* base, int slot);
+
+signals:
+    // The slot was computed anew (kAllSlots: every workspace slot).
+    void chartChanged(int slot);
+
+private:
+    DataStore& store_;
+    EngineState& engine_;
+    std::unique_ptr<WorkspaceTables> tables_;
+    std::unique_ptr<ZoneTable> zones_;
+    std::unique_ptr<SlotInputs> inputs_;
+
+    std::array<bool, 6> showHouses_{true, true, true, true, true, true};
+    bool compositeShown_ = false;
+    bool combinedShown_ = false;
+    std::string enabledAspects_ = "11111111111111111111";
+};
+
+}  // namespace orvelan
