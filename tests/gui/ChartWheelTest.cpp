@@ -3,6 +3,9 @@
 #include <QtTest>
 
 #include <QImage>
+#include <QPainter>
+#include <QPdfWriter>
+#include <QSvgGenerator>
 #include <QTemporaryDir>
 
 #include <cmath>
@@ -534,6 +537,73 @@ private slots:
         QCOMPARE(back.size(), QSize(500, 500));
         QCOMPARE(back.format() == QImage::Format_Invalid, false);
         QVERIFY(!f.wheel.SaveJpeg(dir.filePath("no/such/folder/wheel.jpg")));
+    }
+
+    // The screen's image (with its kept sign ring) and a wheel painted afresh on another
+    // device are the same picture, pixel for pixel, for one and two rings, with a selection.
+    void paintOnAnyDeviceMatchesTheScreen() {
+        const struct {
+            int slot;
+            int selected;
+            double dpr;
+        } cases[] = {{slot::Nat, 0, 1.0}, {slot::Nat, 3, 1.0}, {slot::Tranz, 0, 1.0}, {slot::Tranz, 6, 2.0}};
+        for (const auto& c : cases) {
+            Fixture f;
+            ChartWheel::Request r;
+            r.engine = f.engine.get();
+            r.settings = &f.settings;
+            r.phrases = &f.phrases;
+            r.slot = c.slot;
+            r.selected = c.selected;
+            r.size = QSize(520, 480);
+            r.devicePixelRatio = c.dpr;
+            f.wheel.Redraw(r);  // the second redraw takes the ring from the cache
+            const QImage screen = f.wheel.Redraw(r).copy();
+            ChartWheel other;
+            const QImage painted = other.Render(r);
+            QCOMPARE(painted.size(), screen.size());
+            QVERIFY2(painted == screen, qPrintable(QStringLiteral("slot %1").arg(c.slot)));
+        }
+    }
+
+    // Vector outputs through the same painting: an SVG with the glyph paths and a PDF page.
+    void paintsAsSvgAndPdf() {
+        Fixture f;
+        ChartWheel::Request r;
+        r.engine = f.engine.get();
+        r.settings = &f.settings;
+        r.phrases = &f.phrases;
+        r.slot = slot::Nat;
+        r.size = QSize(600, 600);
+        f.wheel.Redraw(r);
+        const int glyphs = f.wheel.GlyphsDrawn();
+        QVERIFY(glyphs > 10);
+        QTemporaryDir dir;
+
+        QSvgGenerator svg;
+        svg.setFileName(dir.filePath("wheel.svg"));
+        svg.setSize(r.size);
+        svg.setViewBox(QRect(QPoint(0, 0), r.size));
+        {
+            QPainter p(&svg);
+            f.wheel.Paint(p, r);
+        }
+        QFile svgFile(dir.filePath("wheel.svg"));
+        QVERIFY(svgFile.open(QIODevice::ReadOnly));
+        const QByteArray text = svgFile.readAll();
+        QVERIFY(text.contains("<path"));
+        QCOMPARE(f.wheel.GlyphsDrawn(), glyphs);
+
+        QPdfWriter pdf(dir.filePath("wheel.pdf"));
+        pdf.setResolution(72);
+        {
+            QPainter p(&pdf);
+            f.wheel.Paint(p, r);
+        }
+        QFile pdfFile(dir.filePath("wheel.pdf"));
+        QVERIFY(pdfFile.open(QIODevice::ReadOnly));
+        QVERIFY(pdfFile.readAll().startsWith("%PDF"));
+        QCOMPARE(f.wheel.GlyphsDrawn(), glyphs);
     }
 };
 

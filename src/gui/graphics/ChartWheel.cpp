@@ -78,8 +78,8 @@ GlyphPlacement::Candidates ChartWheel::Candidates(int slot, bool outer) const {
     return drawn;
 }
 
-const QImage& ChartWheel::Redraw(const Request& request) {
-    if (!request.engine || !request.settings || !request.phrases) return image_;
+bool ChartWheel::Prepare(const Request& request) {
+    if (!request.engine || !request.settings || !request.phrases) return false;
     request_ = request;
     const SettingsSource& s = *request.settings;
     const int slot = std::clamp(request.slot, 0, 4);
@@ -99,8 +99,83 @@ const QImage& ChartWheel::Redraw(const Request& request) {
     const QSize size = request.size.expandedTo(QSize(1, 1));
     geometry_ = WheelGeometry::Compute(size.width(), size.height(), twoRings, zoom, rotation);
 
+    // 4, 5. Placement with leader lines.
+    for (auto& pl : placement_) pl = GlyphPlacement();
+    leaders_.clear();
+    placement_[base].PlaceInnerRing(geometry_, LongitudesOf(base), Candidates(base, false), &leaders_);
+    if (!HousesShown(base)) placement_[base].HideCusps();
+    if (twoRings) placement_[slot].PlaceOuterRing(geometry_, LongitudesOf(slot), Candidates(slot, true), &leaders_);
+
+    // 6. Cusp points.
+    const double innerRadius = geometry_.R - geometry_.W;
+    if (!twoRings) {
+        if (HousesShown(slot)) PlaceCuspsOf(slot, innerRadius);
+        else placement_[slot].HideCusps();
+    } else {
+        if (HousesShown(slot::Nat)) PlaceCuspsOf(slot::Nat, innerRadius);
+        else placement_[slot::Nat].HideCusps();
+        if (HousesShown(slot)) PlaceCuspsOf(slot, geometry_.R);
+        else placement_[slot].HideCusps();
+    }
+    return true;
+}
+
+void ChartWheel::PaintRing(QPainter& p, const ChartPalette& palette) {
+    p.setRenderHint(QPainter::Antialiasing, true);
+    p.setRenderHint(QPainter::TextAntialiasing, true);
+    DrawSignRing(p, palette);
+    if (request_.settings->GetBool("KreslitDekany", false)) DrawDecans(p, palette);
+}
+
+void ChartWheel::PaintOverRing(QPainter& p, const ChartPalette& palette) {
+    const int slot = request_.slot;
+    const int base = std::min(slot, 2);
+    const bool twoRings = slot > 2;
+    p.setRenderHint(QPainter::Antialiasing, true);
+    p.setRenderHint(QPainter::TextAntialiasing, true);
+    if (request_.settings->GetBool("InfoText", true)) DrawHeader(p, palette);
+    DrawLeaders(p, palette, leaders_);
+
+    // 7. Cross aspects under the glyphs while nothing is selected.
+    if (twoRings && request_.selected == 0) DrawCrossAspects(p, palette, slot);
+
+    // 8. Houses.
+    if (!twoRings) {
+        if (HousesShown(slot)) DrawHouses(p, palette, slot);
+    } else {
+        if (HousesShown(slot::Nat)) DrawHouses(p, palette, slot::Nat);
+        if (HousesShown(slot)) DrawHouses(p, palette, slot);
+    }
+
+    // 9, 10. Glyphs and aspects.
+    DrawGlyphs(p, palette, base);
+    if (!twoRings) DrawOwnAspects(p, palette, slot);
+    else DrawGlyphs(p, palette, slot);
+
+    // 11. A selected object's cross aspects on top of the glyphs.
+    if (twoRings && request_.selected != 0) DrawCrossAspects(p, palette, slot);
+}
+
+void ChartWheel::Paint(QPainter& p, const Request& request) {
+    if (!Prepare(request)) return;
+    const ChartPalette palette(*request.settings);
+    const QSize size = request.size.expandedTo(QSize(1, 1));
+    p.save();
+    p.fillRect(QRectF(0, 0, size.width(), size.height()), palette.Background());
+    PaintRing(p, palette);
+    p.restore();
+    p.save();
+    PaintOverRing(p, palette);
+    p.restore();
+}
+
+const QImage& ChartWheel::Redraw(const Request& request) {
+    if (!Prepare(request)) return image_;
+    const SettingsSource& s = *request.settings;
+
     // 2. The background.
     const double dpr = std::max(1.0, request.devicePixelRatio);
+    const QSize size = request.size.expandedTo(QSize(1, 1));
     // The image is made anew only when its size changes; otherwise its memory is reused.
     const QSize pixels(Rd(size.width() * dpr), Rd(size.height() * dpr));
     if (image_.size() != pixels || image_.format() != QImage::Format_RGB32) {
@@ -118,10 +193,7 @@ const QImage& ChartWheel::Redraw(const Request& request) {
     } else {
         image_.fill(palette.Background());
         QPainter ring(&image_);
-        ring.setRenderHint(QPainter::Antialiasing, true);
-        ring.setRenderHint(QPainter::TextAntialiasing, true);
-        DrawSignRing(ring, palette);
-        if (decans) DrawDecans(ring, palette);
+        PaintRing(ring, palette);
         ring.end();
         if (ring_.size() == image_.size() && ring_.format() == image_.format()) {
             std::memcpy(ring_.bits(), image_.constBits(), static_cast<std::size_t>(image_.sizeInBytes()));
@@ -132,49 +204,19 @@ const QImage& ChartWheel::Redraw(const Request& request) {
     }
 
     QPainter p(&image_);
-    p.setRenderHint(QPainter::Antialiasing, true);
-    p.setRenderHint(QPainter::TextAntialiasing, true);
-    if (s.GetBool("InfoText", true)) DrawHeader(p, palette);
-
-    // 4, 5. Placement with leader lines.
-    for (auto& pl : placement_) pl = GlyphPlacement();
-    std::vector<QLineF> leaders;
-    placement_[base].PlaceInnerRing(geometry_, LongitudesOf(base), Candidates(base, false), &leaders);
-    if (!HousesShown(base)) placement_[base].HideCusps();
-    if (twoRings) placement_[slot].PlaceOuterRing(geometry_, LongitudesOf(slot), Candidates(slot, true), &leaders);
-    DrawLeaders(p, palette, leaders);
-
-    // 6. Cusp points.
-    const double innerRadius = geometry_.R - geometry_.W;
-    if (!twoRings) {
-        if (HousesShown(slot)) PlaceCuspsOf(slot, innerRadius);
-        else placement_[slot].HideCusps();
-    } else {
-        if (HousesShown(slot::Nat)) PlaceCuspsOf(slot::Nat, innerRadius);
-        else placement_[slot::Nat].HideCusps();
-        if (HousesShown(slot)) PlaceCuspsOf(slot, geometry_.R);
-        else placement_[slot].HideCusps();
-    }
-
-    // 7. Cross aspects under the glyphs while nothing is selected.
-    if (twoRings && request.selected == 0) DrawCrossAspects(p, palette, slot);
-
-    // 8. Houses.
-    if (!twoRings) {
-        if (HousesShown(slot)) DrawHouses(p, palette, slot);
-    } else {
-        if (HousesShown(slot::Nat)) DrawHouses(p, palette, slot::Nat);
-        if (HousesShown(slot)) DrawHouses(p, palette, slot);
-    }
-
-    // 9, 10. Glyphs and aspects.
-    DrawGlyphs(p, palette, base);
-    if (!twoRings) DrawOwnAspects(p, palette, slot);
-    else DrawGlyphs(p, palette, slot);
-
-    // 11. A selected object's cross aspects on top of the glyphs.
-    if (twoRings && request.selected != 0) DrawCrossAspects(p, palette, slot);
+    PaintOverRing(p, palette);
     return image_;
+}
+
+QImage ChartWheel::Render(const Request& request) {
+    const double dpr = std::max(1.0, request.devicePixelRatio);
+    const QSize size = request.size.expandedTo(QSize(1, 1));
+    QImage image(QSize(Rd(size.width() * dpr), Rd(size.height() * dpr)), QImage::Format_RGB32);
+    image.setDevicePixelRatio(dpr);
+    QPainter p(&image);
+    Paint(p, request);
+    p.end();
+    return image;
 }
 
 std::string ChartWheel::RingKey(const ChartPalette& pal, bool decans) const {
@@ -479,9 +521,13 @@ ChartWheel::Hit ChartWheel::HitTest(QPoint pt) const {
     return hit;
 }
 
-bool ChartWheel::SaveJpeg(const QString& fileName) const {
+bool ChartWheel::SaveJpeg(const QString& fileName) {
     if (image_.isNull()) return false;
-    return image_.save(fileName, "JPG", 92);
+    // Painted anew at the size of the screen's image, not copied from it.
+    Request request = request_;
+    request.size = (QSizeF(image_.size()) / image_.devicePixelRatio()).toSize();
+    request.devicePixelRatio = image_.devicePixelRatio();
+    return Render(request).save(fileName, "JPG", 92);
 }
 
 }  // namespace orvelan

@@ -1,6 +1,7 @@
 // The chart wheel: the zodiac band with its degree ticks and signs, the house cusps, every
-// displayed object as a vector glyph at its longitude and the aspect lines between them,
-// painted from scratch on an off-screen image at every redraw.
+// displayed object as a vector glyph at its longitude and the aspect lines between them.
+// Paint() draws it on any painter (an image, a PDF page, an SVG file, a printer); Redraw()
+// paints the screen's image, keeping the sign ring of the last redraw while it stays the same.
 //
 // One chart (slots 0 `Ted`, 1 composite, 2 `Nat`) or two (slots 3 `Par` and 4 `Tranz`: the
 // natal chart of slot 2 inside the band, the current slot's chart around it). Positions,
@@ -16,6 +17,7 @@
 //   ...
 //   ChartWheel::Hit hit = wheel.HitTest(mousePos);   // the object under the pointer
 //   wheel.SaveJpeg(fileName);                        // the "JPG" export
+//   wheel.Paint(painter, r);                         // on any paint device, r.size logical pixels
 #pragma once
 
 #include <QImage>
@@ -60,8 +62,13 @@ public:
 
     ChartWheel();
 
-    // Recomputes the geometry and the placements and paints the whole image (nothing while
-    // the request lacks the engine, the settings or the phrases).
+    // Recomputes the geometry and the placements and paints the whole wheel in the square of
+    // `request.size` logical pixels from the painter's origin (nothing while the request lacks
+    // the engine, the settings or the phrases).
+    void Paint(QPainter& painter, const Request& request);
+    // Paint on a new image of `request.size` at `request.devicePixelRatio`.
+    QImage Render(const Request& request);
+    // Paint on the screen's image, reused from redraw to redraw.
     const QImage& Redraw(const Request& request);
 
     const QImage& Image() const { return image_; }
@@ -76,8 +83,9 @@ public:
     // The object under the point (logical pixels on the image) after the last redraw.
     Hit HitTest(QPoint p) const;
 
-    // Writes the image as a JPEG file; false when the file cannot be written.
-    bool SaveJpeg(const QString& fileName) const;
+    // Writes the wheel of the last redraw, at its size, as a JPEG file; false when the file
+    // cannot be written.
+    bool SaveJpeg(const QString& fileName);
 
     // Replaces the header text (the default, WheelHeader::Lines, writes title, moment, place,
     // house system and the sidereal note of a slot).
@@ -88,8 +96,11 @@ public:
     static double ExactnessWidth(double deviation, double orb, int R);
 
 private:
-    struct SlotView;  // per-slot switches of one redraw
-
+    // Geometry, glyph placement and cusp points of a request; false for an incomplete one.
+    bool Prepare(const Request& request);
+    void PaintRing(QPainter& p, const ChartPalette& pal);
+    // Everything above the sign ring: header, leaders, houses, glyphs and aspects.
+    void PaintOverRing(QPainter& p, const ChartPalette& pal);
     std::string RingKey(const ChartPalette& palette, bool decans) const;
     bool HousesShown(int slot) const;
     bool TimeKnown(int slot) const;
@@ -116,6 +127,7 @@ private:
     WheelGeometry geometry_;
     std::array<GlyphPlacement, 5> placement_{};
     std::array<std::array<QPoint, 13>, 5> cuspPoints_{};
+    std::vector<QLineF> leaders_;
     QImage image_;
     QImage ring_;           // the background with the sign ring of the last redraw
     std::string ringKey_;   // what it was drawn for
