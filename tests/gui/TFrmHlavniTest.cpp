@@ -48,6 +48,7 @@
 #include "gui/records/TFrmOsoby.h"
 #include "gui/DialogScript.h"
 #include "gui/mainwindow/TitleEdit.h"
+#include "gui/TestClock.h"
 #include "store/StartupMessages.h"
 
 using namespace orvelan;
@@ -55,16 +56,6 @@ using orvelan::testing::ProgramFolder;
 using orvelan::testing::RecordedMessages;
 
 namespace {
-
-// A clock the test moves by hand.
-class MockClock : public Clock {
-public:
-    explicit MockClock(QDateTime* now) : now_(now) {}
-    QDateTime Now() const override { return *now_; }
-
-private:
-    QDateTime* now_;
-};
 
 constexpr int kHome = 479;     // "Domov": Prague in the shipped places
 constexpr int kNorway = 273;   // state of Europe/Oslo
@@ -148,13 +139,10 @@ void ChoosePerson(TFrmHlavni& w, int id) {
 class TFrmHlavniTest : public QObject {
     Q_OBJECT
 
-    QDateTime now_;
+    orvelan::testing::TestClock* clock_ = nullptr;
 
 private slots:
-    void init() {
-        now_ = QDateTime(QDate(2024, 3, 10), QTime(12, 0, 37));
-        Clock::SetInstance(std::make_unique<MockClock>(&now_));
-    }
+    void init() { clock_ = &orvelan::testing::TestClock::Install(QDateTime(QDate(2024, 3, 10), QTime(12, 0, 37))); }
     void cleanup() { Clock::SetInstance(nullptr); }
 
     void freshFolderStartsOnThePresentMomentAtHome() {
@@ -273,7 +261,7 @@ private slots:
         QCOMPARE(SlotInputs::DateTimeFromCivil(e.input[slot::Ted].DatumCas).time(), QTime(12, 0));
         QCOMPARE(e.chart[slot::Ted].pl[obj::Moon].delka, moonAt1200);
 
-        now_ = QDateTime(QDate(2024, 3, 10), QTime(12, 1, 0));
+        clock_->Set(QDateTime(QDate(2024, 3, 10), QTime(12, 1, 0)));
         w.ClockTick();
         QCOMPARE(SlotInputs::DateTimeFromCivil(e.input[slot::Ted].DatumCas).time(), QTime(12, 1));
         QVERIFY(e.chart[slot::Ted].pl[obj::Moon].delka != moonAt1200);
@@ -282,12 +270,12 @@ private slots:
         w.Ted()->dateTime->setDateTime(QDateTime(QDate(2000, 1, 1), QTime(0, 0)));
         QVERIFY(!w.ClockLive());
         QVERIFY(w.Ted()->buttonTed->isEnabled());
-        now_ = QDateTime(QDate(2024, 3, 10), QTime(12, 2, 0));
+        clock_->Set(QDateTime(QDate(2024, 3, 10), QTime(12, 2, 0)));
         w.ClockTick();
         QCOMPARE(SlotInputs::DateTimeFromCivil(e.input[slot::Ted].DatumCas), QDateTime(QDate(2000, 1, 1), QTime(0, 0)));
 
         // "Now" renews at once, with the seconds of the moment.
-        now_ = QDateTime(QDate(2024, 3, 10), QTime(12, 0, 37));
+        clock_->Set(QDateTime(QDate(2024, 3, 10), QTime(12, 0, 37)));
         w.Ted()->buttonTed->click();
         QCOMPARE(SlotInputs::DateTimeFromCivil(e.input[slot::Ted].DatumCas), QDateTime(QDate(2024, 3, 10), QTime(12, 0, 37)));
         QVERIFY(!w.Ted()->buttonTed->isEnabled());

@@ -8,6 +8,7 @@
 #include <memory>
 
 #include "gui/DialogScript.h"
+#include "gui/TestClock.h"
 #include "gui/common/UiContext.h"
 #include "gui/common/Clock.h"
 #include "store/DataStore.h"
@@ -16,15 +17,6 @@
 #include "store/ZoneTable.h"
 
 namespace orvelan::testing {
-
-class FixedClock : public Clock {
-public:
-    explicit FixedClock(QDateTime now) : now_(std::move(now)) {}
-    QDateTime Now() const override { return now_; }
-
-private:
-    QDateTime now_;
-};
 
 class WindowFixture {
 public:
@@ -39,7 +31,7 @@ public:
         store->SetLanguage(language);
         UiContext::SetPhrases(&store->phrases());
         UiContext::SetSettings(&store->settings());
-        Clock::SetInstance(std::make_unique<FixedClock>(Now()));
+        TestClock::Install(Now());
         zones = std::make_unique<ZoneTable>(ZoneTable::Load(personal()));
         zones->SetCurrentYearSource([] { return 2024; });
     }

@@ -56,7 +56,8 @@ TEST(ZoneComparisonTest, ShippedRowsMatchZoneinfo) {
     }
     ASSERT_GT(stateOfZone.size(), 400u);
 
-    const std::string command = "python3 '" + std::string(ORVELAN_SOURCE_DIR) +
+    // The Python the build found (the one that generated the rows).
+    const std::string command = "'" + std::string(ORVELAN_PYTHON) + "' '" + std::string(ORVELAN_SOURCE_DIR) +
                                 "/tests/store/ZoneReference.py' '" + zoneFile + "'";
     std::unique_ptr<FILE, int (*)(FILE*)> pipe(popen(command.c_str(), "r"), pclose);
     ASSERT_TRUE(pipe) << command;
