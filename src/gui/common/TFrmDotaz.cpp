@@ -63,7 +63,7 @@ TFrmDotaz::TFrmDotaz(QWidget* parent) : QDialog(parent) {
     connect(buttOK_, &QPushButton::clicked, this, [this] { done(kNone); });
 }
 
-void TFrmDotaz::Prepare() {
+void TFrmDotaz::Arrange() {
     const bool question = Mode == kQuestion;
     setWindowTitle(question ? Phrase(1244) : Phrase(1245));
     buttAno_->setText(Phrase(76));
@@ -91,7 +91,7 @@ void TFrmDotaz::Prepare() {
 }
 
 void TFrmDotaz::showEvent(QShowEvent* event) {
-    Prepare();
+    Arrange();
     QDialog::showEvent(event);
     // The focus never rests on Yes, so that Enter cannot answer Yes by accident.
     if (Mode == kQuestion) {

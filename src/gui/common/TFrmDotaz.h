@@ -47,7 +47,7 @@ protected:
     void closeEvent(QCloseEvent* event) override;
 
 private:
-    void Prepare();
+    void Arrange();
 
     QPushButton* buttAno_;
     QPushButton* buttNe_;

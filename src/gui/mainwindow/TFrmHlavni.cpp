@@ -53,12 +53,16 @@
 #include "gui/mainwindow/TitleEdit.h"
 #include "gui/mainwindow/WheelImage.h"
 #include "gui/mainwindow/WorkspacePanel.h"
-#include "gui/mainwindow/WorkspaceTables.h"
+#include "gui/mainwindow/WorkspaceLists.h"
 #include "gui/records/TFrmLc.h"
 #include "gui/records/TFrmMIsta.h"
 #include "gui/records/TFrmOsoby.h"
 #include "store/DataStore.h"
+#include "store/DisplayMasks.h"
 #include "store/Person.h"
+#include "store/PersonStore.h"
+#include "store/PlaceStore.h"
+#include "store/ZoneChanges.h"
 #include "store/ZoneTable.h"
 
 namespace orvelan {
@@ -117,10 +121,13 @@ TFrmHlavni::TFrmHlavni(DataStore& store, EngineState& engine, QWidget* parent)
     : QMainWindow(parent), store_(store), engine_(engine) {
     setObjectName(QStringLiteral("FrmHlavni"));
     programFolder_ = QString::fromStdString(store_.files().folder().string());
-    tables_ = std::make_unique<WorkspaceTables>(store_.files().personal());
-    tables_->SetLanguage(store_.columns());
+    places_ = std::make_unique<PlaceStore>(store_.files().personal(), store_.columns());
+    persons_ = std::make_unique<PersonStore>(store_.files().personal());
+    states_ = std::make_unique<ZoneChanges>(store_.files().personal(), store_.columns());
+    lists_ = std::make_unique<WorkspaceLists>(*places_, *persons_);
+    lists_->SetLanguage(store_.language());
     zones_ = std::make_unique<ZoneTable>(ZoneTable::Load(store_.files().personal()));
-    inputs_ = std::make_unique<SlotInputs>(*tables_, store_.settings(), *zones_);
+    inputs_ = std::make_unique<SlotInputs>(*places_, store_.settings(), *zones_);
     wheel_ = std::make_unique<ChartWheel>();
     UiContext::SetSettings(&store_.settings());
     UiContext::SetPhrases(&store_.phrases());
@@ -187,7 +194,7 @@ TFrmHlavni::TFrmHlavni(DataStore& store, EngineState& engine, QWidget* parent)
     frmOsoby_->SetStatesWindow(frmLc_);
     connect(frmOsoby_, &TFrmOsoby::TablesChanged, this, [this] { ReloadPersons(); });
     connect(frmMista_, &TFrmMIsta::TablesChanged, this, [this] {
-        tables_->PlacesChanged();
+        lists_->PlacesChanged();
         ReloadPlaces();
         for (WorkspacePanel* panel : {Ted(), Nat()}) ShowLabels(panel, SlotOf(panel->kind()));
     });
@@ -340,10 +347,10 @@ void TFrmHlavni::BuildRightPanel() {
 }
 
 void TFrmHlavni::ConnectWorkspace(WorkspacePanel* panel) {
-    panel->placeList->SetLoader([this](const QString& filter) { return tables_->Places(filter); });
+    panel->placeList->SetLoader([this](const QString& filter) { return lists_->Places(filter); });
     connect(panel->placeList, &SearchList::Moved, this, [this, panel](int id) { OnPlaceMoved(panel, id); });
     if (panel->personList) {
-        panel->personList->SetLoader([this](const QString& filter) { return tables_->Persons(filter); });
+        panel->personList->SetLoader([this](const QString& filter) { return lists_->Persons(filter); });
         connect(panel->personList, &SearchList::Moved, this, [this, panel](int id) { OnPersonMoved(panel, id); });
         for (int sex = 0; sex < 3; ++sex)
             connect(panel->sexButtons[static_cast<std::size_t>(sex)], &QRadioButton::clicked, this,
@@ -394,7 +401,7 @@ void TFrmHlavni::FirstShow() {
     }
 
     // Display masks of slots 0..5 and the enabled aspect kinds.
-    engine_.masks = tables_->DisplayMasks();
+    engine_.masks = DisplayMasks(store_.files().personal()).Read();
     enabledAspects_ = store_.settings().GetString("EnableAsp", "11111111111111111111");
 
     const ChartPalette palette(store_.settings());
@@ -438,11 +445,13 @@ void TFrmHlavni::FirstShow() {
 
 void TFrmHlavni::ApplyLanguage(int language) {
     store_.SetLanguage(language, &engine_);
-    tables_->SetLanguage(store_.columns());
+    places_->SetLanguage(store_.columns());
+    states_->SetLanguage(store_.columns());
+    lists_->SetLanguage(store_.language());
     for (int s = 0; s <= slot::Tranz; ++s) {
         Clovek& c = Input(s);
         if (c.MistoID > 0)
-            if (const auto place = tables_->Place(c.MistoID)) c.MistoNazev = place->Nazev;
+            if (const auto place = places_->Find(c.MistoID)) c.MistoNazev = place->NameIn(store_.language());
     }
     ReloadPlaces();
     ReloadPersons();
@@ -525,7 +534,7 @@ void TFrmHlavni::ComputeChart(int slot, bool redraw) {
 
 void TFrmHlavni::LoadPersonIntoSlot(int slot) {
     SearchList* persons = (slot == slot::Par ? Par() : Nat())->personList;
-    const auto person = tables_->FindPerson(persons->CurrentId());
+    const auto person = persons_->Find(persons->CurrentId());
     if (!person) return;
     Clovek& c = Input(slot);
     inputs_->LoadPerson(c, *person);
@@ -572,7 +581,7 @@ void TFrmHlavni::ShowLabels(WorkspacePanel* panel, int slot) {
                          QString::fromStdString(FormatZoneOffset(c.Zona));
     QString text;
     if (c.stat >= 1) {
-        text = QString::fromStdString(tables_->StateName(c.stat));
+        text = QString::fromStdString(states_->Name(c.stat));
     } else {
         const FormatSettings format = FormatSettings::Read(store_.settings());
         text = QString::fromStdString(FormatValue(c.MistoSirka, format)) + QStringLiteral(" / ") +
@@ -820,14 +829,14 @@ void TFrmHlavni::ReloadPlaces() {
 void TFrmHlavni::OnSaveTedAsPerson() {
     const Clovek& c = Input(slot::Ted);
     // A question closed by its frame goes on as after Yes: only No stops.
-    if (tables_->PersonNameExists(c.Jmeno) && Ask(Phrase(1250)) == TFrmDotaz::kNo) {
+    if (persons_->NameExists(c.Jmeno) && Ask(Phrase(1250)) == TFrmDotaz::kNo) {
         Ted()->title->StartEditing();
         return;
     }
     Person p = BirthData(c);
     p.sex = 2;
     p.necas = false;
-    const int id = tables_->InsertPerson(p);
+    const int id = static_cast<int>(persons_->Insert(p));
     ReloadPersons();
     Nat()->personList->SetCurrentId(id);
     LoadPersonIntoSlot(slot::Nat);
@@ -841,7 +850,7 @@ void TFrmHlavni::OnSavePerson() {
     const Clovek& c = Input(slot);
     // The person on the wheel is the one written (the list may have been moved by a search).
     if (c.ID <= 0) return;
-    tables_->UpdateBirthData(BirthData(c));
+    persons_->UpdateBirthData(BirthData(c));
     ReloadPersons();
     Nat()->personList->SetCurrentId(c.ID);
 }
@@ -849,7 +858,7 @@ void TFrmHlavni::OnSavePerson() {
 void TFrmHlavni::OnSavePersonAs() {
     const int slot = slot::Nat;
     Clovek& c = Input(slot);
-    if (tables_->PersonNameExists(c.Jmeno) && Ask(Phrase(1250)) == TFrmDotaz::kNo) {
+    if (persons_->NameExists(c.Jmeno) && Ask(Phrase(1250)) == TFrmDotaz::kNo) {
         // Back to the person shown, with the unsaved values kept in the slot.
         Nat()->personList->SetCurrentId(c.ID);
         ShowSlot(Nat(), slot);
@@ -857,7 +866,7 @@ void TFrmHlavni::OnSavePersonAs() {
         Nat()->title->StartEditing();
         return;
     }
-    c.ID = tables_->InsertPerson(BirthData(c));
+    c.ID = static_cast<int>(persons_->Insert(BirthData(c)));
     ReloadPersons();
     Nat()->personList->SetCurrentId(c.ID);
 }
@@ -872,7 +881,7 @@ void TFrmHlavni::OnDeletePerson() {
     const int id = persons->CurrentId();
     if (id <= 0 || Ask(Phrase(1251)) != TFrmDotaz::kYes) return;
     const int row = persons->Model()->RowOfId(id);
-    tables_->DeletePersonWithEvents(id);
+    persons_->Remove(id);
     ReloadPersons();
     const int next = std::min(row, persons->RowCount() - 1);
     if (!persons->SetCurrentId(persons->Model()->IdAt(next))) persons->SetFirst();

@@ -29,6 +29,8 @@ namespace orvelan {
 class ChartWheel;
 class DataStore;
 class DetailGridModel;
+class PersonStore;
+class PlaceStore;
 class ReportButtons;
 class SlotInputs;
 class TFrmLc;
@@ -37,7 +39,8 @@ class TFrmOsoby;
 class TFrmOrbis;
 class WheelImage;
 class WorkspacePanel;
-class WorkspaceTables;
+class WorkspaceLists;
+class ZoneChanges;
 class ZoneTable;
 struct EngineState;
 enum class Workspace;
@@ -170,7 +173,10 @@ private:
 
     DataStore& store_;
     EngineState& engine_;
-    std::unique_ptr<WorkspaceTables> tables_;
+    std::unique_ptr<PlaceStore> places_;
+    std::unique_ptr<PersonStore> persons_;
+    std::unique_ptr<ZoneChanges> states_;
+    std::unique_ptr<WorkspaceLists> lists_;
     std::unique_ptr<ZoneTable> zones_;
     std::unique_ptr<SlotInputs> inputs_;
     std::unique_ptr<ChartWheel> wheel_;

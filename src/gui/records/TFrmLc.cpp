@@ -36,7 +36,6 @@
 #include "gui/common/ListSearch.h"
 #include "gui/common/NameOrder.h"
 #include "gui/records/OffsetEdit.h"
-#include "gui/records/StateRecords.h"
 #include "gui/common/WindowFonts.h"
 
 namespace orvelan {
@@ -60,11 +59,11 @@ TFrmLc::TFrmLc(DataStore& store, ZoneTable* zones, QWidget* parent)
     setModal(true);
     resize(980, 620);
     BuildLayout();
-    records_ = std::make_unique<StateRecords>(store_.files().personal(), store_.columns());
+    records_ = std::make_unique<ZoneChanges>(store_.files().personal(), store_.columns());
 
     search_ = new ListSearch(searchStat_, gridStat_, ListSearch::kFilterOnEnter | ListSearch::kDownIntoList, this);
     search_->SetLoader([this](const QString& filter) {
-        return NameOrder::Sorted(records_->List(filter.toStdString()), store_.language());
+        return NameOrder::Sorted(records_->Names(filter.toStdString()), store_.language());
     });
     connect(search_, &ListSearch::CurrentChanged, this, &TFrmLc::OnStateChanged);
 
@@ -189,7 +188,7 @@ void TFrmLc::BuildLayout() {
         start_[p]->setObjectName(QStringLiteral("Start%1").arg(p + 1));
         stop_[p] = new QDateTimeEdit(periodBox[p]);
         stop_[p]->setObjectName(QStringLiteral("Stop%1").arg(p + 1));
-        for (QDateTimeEdit* e : {start_[p], stop_[p]}) CivilTime::Prepare(e, language, true);
+        for (QDateTimeEdit* e : {start_[p], stop_[p]}) CivilTime::SetUp(e, language, true);
         posun_[p] = new OffsetEdit(QStringLiteral("Posun%1").arg(p + 1), periodBox[p]);
         auto* grid = new QGridLayout(periodBox[p]);
         grid->addWidget(labelStart_[p], 0, 0);
@@ -303,10 +302,10 @@ void TFrmLc::showEvent(QShowEvent* event) {
     QDialog::showEvent(event);
     if (event->spontaneous()) return;
     loading_ = true;
-    records_ = std::make_unique<StateRecords>(store_.files().personal(), store_.columns());
+    records_ = std::make_unique<ZoneChanges>(store_.files().personal(), store_.columns());
     SetCaptions();
     for (int p = 0; p < 2; ++p)
-        for (QDateTimeEdit* e : {start_[p], stop_[p]}) CivilTime::Prepare(e, store_.language(), true);
+        for (QDateTimeEdit* e : {start_[p], stop_[p]}) CivilTime::SetUp(e, store_.language(), true);
     memoPozn_->setFont(WindowFonts::TextFont());
     codeWarned_ = false;
     inserting_ = false;
@@ -560,8 +559,8 @@ void TFrmLc::RefreshZonesOfState(int stat) {
     if (!zones_) return;
     const auto rec = records_->Find(stat);
     if (!rec) return;
-    StateZone z;
-    if (const StateZone* known = zones_->State(stat)) z = *known;
+    StateRecord z;
+    if (const StateRecord* known = zones_->State(stat)) z = *known;
     z.id = stat;
     z.zona = rec->zona;
     z.skupina = rec->skupina;
