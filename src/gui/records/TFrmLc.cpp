@@ -482,13 +482,12 @@ void TFrmLc::SaveYear() {
     if (inserting_ || !rec) return;
     const int year = Year();
     const double zona = rec->zona;
-    ZoneChanges changes(store_.files().personal());
     const int choice = ChoiceIndex();
 
     if (choice == kNoChange) {
         if (records_->Change(stat, year)) {
             if (Ask(Phrase(1295)) == TFrmDotaz::kYes) {
-                changes.DeleteYear(stat, year);
+                records_->DeleteYear(stat, year);
                 RefreshChange(stat, year);
                 emit TablesChanged();
             }
@@ -537,10 +536,10 @@ void TFrmLc::SaveYear() {
     }
 
     if (choice != kWholeYear && checkVsechny_->isChecked()) {
-        changes.ApplyEuRuleToGroup(year);
+        records_->ApplyEuRuleToGroup(year);
         for (const auto& member : records_->EuGroup()) RefreshChange(member.first, year);
     } else {
-        changes.SaveYear(c);
+        records_->SaveYear(c);
         RefreshChange(stat, year);
     }
     emit TablesChanged();
@@ -646,7 +645,7 @@ void TFrmLc::DeleteState() {
     const int id = CurrentStateId();
     const auto rec = records_->Find(id);
     if (!rec) return;
-    switch (ZoneChanges(store_.files().personal()).CheckStateDelete(id)) {
+    switch (records_->CheckStateDelete(id)) {
         case ZoneChanges::StateDeleteCheck::Locked:
             Tell(Phrase(1291));
             return;
