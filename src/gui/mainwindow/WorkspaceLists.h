@@ -20,7 +20,8 @@ class WorkspaceLists {
 public:
     WorkspaceLists(const PlaceStore& places, const PersonStore& persons) : places_(places), persons_(persons) {}
 
-    // The language of the order; the place store reads the names of the same language.
+    // The language whose alphabet orders the lists; the place store is to read its names
+    // in the same language.
     void SetLanguage(int language);
     // Forgets the list of all places after a change of the places table.
     void PlacesChanged() { allPlacesRead_ = false; }
