@@ -8,7 +8,7 @@
 #include "cli/ProgramFolder.h"
 #include "cli/UsageError.h"
 #include "store/Atlas.h"
-#include "store/Database.h"
+#include "store/DatabaseFiles.h"
 #include "store/PlaceSearch.h"
 
 namespace orvelan::cli {
@@ -61,8 +61,8 @@ int RunPlacesCommand(const CommandArgs& args, std::ostream& out, std::ostream& /
         throw UsageError("--limit: " + p.Value("--limit") + " is not a number 1.." + std::to_string(kMaxLimit));
 
     const auto folder = ProgramFolder();
-    Database personal((folder / "personal.dbm").string(), Database::Mode::ReadOnly);
-    Database program((folder / "program.dbm").string(), Database::Mode::ReadOnly);
+    Database personal = DatabaseFiles::OpenReadOnly(folder, "personal");
+    Database program = DatabaseFiles::OpenReadOnly(folder, "program");
     Atlas atlas(program);
     out << "id\tname_cz\tname_sk\tname_en\tlatitude\tlongitude\tstate_id\tstate\ttz\n";
     for (const PlaceHit& h : PlaceSearch(personal, atlas).Find(text, limit)) {

@@ -9,8 +9,11 @@
 #include "cli/ProgramFolder.h"
 #include "cli/UsageError.h"
 #include "store/Atlas.h"
-#include "store/Database.h"
+#include "store/DatabaseFiles.h"
 #include "store/Geocoder.h"
+#include "store/LanguageColumns.h"
+#include "store/PlaceStore.h"
+#include "store/ZoneChanges.h"
 #include "store/ZoneDateText.h"
 #include "store/ZoneTable.h"
 
@@ -49,14 +52,6 @@ double ReadDate(const std::string& text) {
     return *civil;
 }
 
-std::string StateName(Database& personal, int stat, std::string& tz) {
-    Statement s = personal.Prepare("SELECT StatEN, Tz FROM Stat WHERE ID = ?");
-    s.Bind(1, stat);
-    if (!s.Step()) return std::string();
-    tz = s.ColumnText(1);
-    return s.ColumnText(0);
-}
-
 }  // namespace
 
 int RunZoneCommand(const CommandArgs& args, std::ostream& out, std::ostream& err) {
@@ -85,11 +80,11 @@ int RunZoneCommand(const CommandArgs& args, std::ostream& out, std::ostream& err
     }
 
     const auto folder = ProgramFolder();
-    Database personal((folder / "personal.dbm").string(), Database::Mode::ReadOnly);
+    Database personal = DatabaseFiles::OpenReadOnly(folder, "personal");
     int stat = 0;
     std::string place;
     if (byPoint) {
-        Database program((folder / "program.dbm").string(), Database::Mode::ReadOnly);
+        Database program = DatabaseFiles::OpenReadOnly(folder, "program");
         Atlas atlas(program);
         const auto hit = Geocoder(atlas, personal).At(lat, lon);
         if (!hit) {
@@ -100,21 +95,20 @@ int RunZoneCommand(const CommandArgs& args, std::ostream& out, std::ostream& err
         stat = hit->stat;
         place = hit->place.nazevEN;
     } else {
-        Statement s = personal.Prepare("SELECT NazevEN, Stat FROM Mista WHERE ID = ?");
-        s.Bind(1, static_cast<std::int64_t>(placeId));
-        if (!s.Step()) throw UsageError("--place: there is no place " + p.Value("--place"));
-        place = s.ColumnText(0);
-        stat = s.ColumnInt(1);
+        const auto stored = PlaceStore(personal).Find(placeId);
+        if (!stored) throw UsageError("--place: there is no place " + p.Value("--place"));
+        place = stored->nazevEN;
+        stat = stored->stat;
     }
     const ZoneTable zones = ZoneTable::Load(personal);
     if (!zones.State(stat)) {
         err << "orvelan-cli zone: the place's state " << stat << " does not exist\n";
         return 1;
     }
-    std::string tz;
-    const std::string state = StateName(personal, stat, tz);
+    const std::string state = ZoneChanges(personal, LanguageColumns::For(language::English)).Name(stat);
     out << "place\tstate_id\tstate\ttz\toffset\n"
-        << place << '\t' << stat << '\t' << state << '\t' << tz << '\t' << Hours(zones.ZoneOffset(stat, local)) << '\n';
+        << place << '\t' << stat << '\t' << state << '\t' << zones.State(stat)->tz << '\t'
+        << Hours(zones.ZoneOffset(stat, local)) << '\n';
     return out ? 0 : 1;
 }
 

@@ -3,9 +3,9 @@
 #include <ctime>
 #include <system_error>
 
-#include "engine/ChartData.h"
 #include "store/ColorText.h"
 #include "store/DatabaseError.h"
+#include "store/DisplayMasks.h"
 #include "store/Transaction.h"
 
 namespace orvelan {
@@ -52,6 +52,10 @@ DatabaseFiles::DatabaseFiles(fs::path programFolder, StartupMessages& messages)
 DatabaseFiles::~DatabaseFiles() { Close(); }
 
 fs::path DatabaseFiles::FilePath(const std::string& base) const { return folder_ / (base + ".dbm"); }
+
+Database DatabaseFiles::OpenReadOnly(const fs::path& programFolder, const std::string& base) {
+    return Database((programFolder / (base + ".dbm")).string(), Database::Mode::ReadOnly);
+}
 
 void DatabaseFiles::ApplyStagedFiles() {
     std::error_code ec;
@@ -158,7 +162,7 @@ void DatabaseFiles::Open() {
         Database color = OpenColor();
         ConvertOldColorsInSchemes(color);
     }
-    SeedDisplayMasks(personal_);
+    DisplayMasks(personal_).SeedMissing();
     if (personal_.HasTable("Osoby") && !personal_.HasColumn("Osoby", "PoznRTF")) personal_.Exec("Alter table Osoby ADD PoznRTF blob");
 }
 
@@ -209,32 +213,6 @@ int DatabaseFiles::ConvertOldColorsInSchemes(Database& color) {
     }
     t.Commit();
     return static_cast<int>(rows.size());
-}
-
-std::string DatabaseFiles::DefaultObjectMask() {
-    std::string mask(obj::Count, '0');
-    for (int id = obj::Sun; id <= obj::Pluto; ++id) mask[id - 1] = '1';
-    for (int id : {obj::Node, obj::OppositeNode}) mask[id - 1] = '1';
-    for (int id = obj::Ascendant; id <= obj::ImumCoeli; ++id) mask[id - 1] = '1';
-    return mask;
-}
-
-int DatabaseFiles::SeedDisplayMasks(Database& personal) {
-    Statement has = personal.Prepare("SELECT 1 FROM Zobraz WHERE ID = ?");
-    Statement insert = personal.Prepare("INSERT INTO Zobraz (ID, Hodnota) VALUES (?, ?)");
-    const std::string objects = DefaultObjectMask();
-    int inserted = 0;
-    Transaction t(personal);
-    for (int id = 0; id <= 11; ++id) {
-        has.Reset();
-        has.Bind(1, id);
-        if (has.Step()) continue;
-        insert.Reset();
-        insert.BindAll(id, id <= 5 ? objects : std::string(kDefaultAspectMask)).Run();
-        ++inserted;
-    }
-    t.Commit();
-    return inserted;
 }
 
 void DatabaseFiles::MakeDailyCopies(const DailyCopySettings& settings, const LocalDate& today, fs::file_time_type now) {

@@ -78,12 +78,10 @@ public:
     static int ConvertOldColorsInSettings(Database& personal);
     static int ConvertOldColorsInSchemes(Database& color);
 
-    // Inserts the default masks for display-mask rows 0..11 that have no row; existing rows
-    // are never changed. Returns the rows inserted.
-    static int SeedDisplayMasks(Database& personal);
-    // 195 characters: "1" for the Sun to Pluto, the node pair and the four angles.
-    static std::string DefaultObjectMask();
-    static constexpr const char* kDefaultAspectMask = "11111000000000000000";
+    // Opens a file of a program folder read-only, for tools that only read it (the
+    // command-line tool): none of the creating, converting and seeding of Open. Throws
+    // DatabaseError.
+    static Database OpenReadOnly(const std::filesystem::path& programFolder, const std::string& base);
 
     std::filesystem::path FilePath(const std::string& base) const;
     const std::filesystem::path& folder() const { return folder_; }

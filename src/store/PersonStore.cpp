@@ -1,6 +1,7 @@
 #include "store/PersonStore.h"
 
 #include "store/Database.h"
+#include "store/PlaceStore.h"
 #include "store/TextSearch.h"
 #include "store/Transaction.h"
 #include "store/ZoneDateText.h"
@@ -70,6 +71,29 @@ std::vector<Person> PersonStore::Persons(const std::string& contains) const {
     return out;
 }
 
+std::vector<NameRow> PersonStore::Names(const std::string& contains) const {
+    std::vector<NameRow> out;
+    Statement s = db_.Prepare(std::string("SELECT ID, Jmeno FROM Osoby ") +
+                              (contains.empty() ? "" : "WHERE Upper(Jmeno) LIKE ?" +
+                                                           std::string(TextSearch::kEscape)) +
+                              " ORDER BY Jmeno, ID");
+    if (!contains.empty()) s.Bind(1, TextSearch::ContainsPattern(contains));
+    while (s.Step()) out.push_back({s.ColumnInt(0), s.ColumnText(1)});
+    return out;
+}
+
+bool PersonStore::NameExists(const std::string& jmeno) const {
+    Statement s = db_.Prepare("SELECT 1 FROM Osoby WHERE Upper(Jmeno) = Upper(?) LIMIT 1");
+    s.Bind(1, jmeno);
+    return s.Step();
+}
+
+bool PersonStore::AnyBornAt(std::int64_t misto) const {
+    Statement s = db_.Prepare("SELECT 1 FROM Osoby WHERE Misto = ? LIMIT 1");
+    s.Bind(1, misto);
+    return s.Step();
+}
+
 std::optional<Person> PersonStore::FirstStartingWith(const std::string& prefix) const {
     Statement s = db_.Prepare(std::string(kPersonColumns) + "WHERE Upper(Jmeno) LIKE ?" +
                               TextSearch::kEscape + " ORDER BY Jmeno, ID LIMIT 1");
@@ -101,6 +125,13 @@ void PersonStore::Update(const Person& p) {
         "Tel = ?, PoznRTF = ? WHERE ID = ?");
     BindPerson(s, p);
     s.Bind(17, p.id);
+    s.Run();
+}
+
+void PersonStore::UpdateBirthData(const Person& p) {
+    Statement s = db_.Prepare(
+        "UPDATE Osoby SET Jmeno = ?, Sex = ?, Datum = ?, Necas = ?, Misto = ?, Zona = ? WHERE ID = ?");
+    s.BindAll(p.jmeno, p.sex, DateTextFromCivil(p.datum), p.necas, p.misto, p.zona, p.id);
     s.Run();
 }
 
@@ -147,12 +178,7 @@ void PersonStore::RemoveEvent(std::int64_t id) {
     db_.Prepare("DELETE FROM Event WHERE ID = ?").Bind(1, id).Run();
 }
 
-std::optional<int> PersonStore::StateOfPlace(std::int64_t misto) const {
-    Statement s = db_.Prepare("SELECT Stat FROM Mista WHERE ID = ?");
-    s.Bind(1, misto);
-    if (s.Step() && !s.IsNull(0)) return s.ColumnInt(0);
-    return std::nullopt;
-}
+std::optional<int> PersonStore::StateOfPlace(std::int64_t misto) const { return PlaceStore(db_).StateOf(misto); }
 
 std::optional<double> PersonStore::ZoneAt(const ZoneTable& zones, std::int64_t misto,
                                           double datum) const {

@@ -1,5 +1,5 @@
-// Reading and writing persons and their events, and the zone of a birth or an event from
-// the state of its place.
+// Persons and their events (tables Osoby and Event): reading and writing them, the names of
+// the persons lists, and the zone of a birth or an event from the state of its place.
 #pragma once
 
 #include <cstdint>
@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "store/NameRow.h"
 #include "store/Person.h"
 
 namespace orvelan {
@@ -21,6 +22,12 @@ public:
     // All persons ordered by name, or those whose name contains the text (without regard to
     // letter case).
     std::vector<Person> Persons(const std::string& contains = std::string()) const;
+    // (ID, Jmeno) of the same persons in the same order.
+    std::vector<NameRow> Names(const std::string& contains = std::string()) const;
+    // Whether a person of this name exists, letter case aside.
+    bool NameExists(const std::string& jmeno) const;
+    // True when some person has the place as birthplace.
+    bool AnyBornAt(std::int64_t misto) const;
     // The first person (in name order) whose name begins with the text.
     std::optional<Person> FirstStartingWith(const std::string& prefix) const;
     std::optional<Person> Find(std::int64_t id) const;
@@ -28,6 +35,9 @@ public:
     // Writes every column but Pobyt, which only the transit workspace sets; returns the new ID.
     std::int64_t Insert(const Person& p);
     void Update(const Person& p);
+    // Writes the birth data (Jmeno, Sex, Datum, Necas, Misto, Zona) into the person's row;
+    // the residence, the contact data and the note stay.
+    void UpdateBirthData(const Person& p);
     // Deletes the person and every event of the person, and nothing else.
     void Remove(std::int64_t id);
 
@@ -42,7 +52,7 @@ public:
     void UpdateEvent(const PersonEvent& e);
     void RemoveEvent(std::int64_t id);
 
-    // The state (Mista.Stat) of a place; none for a missing place.
+    // The state (Mista.Stat) of a place, as PlaceStore::StateOf; none for a missing place.
     std::optional<int> StateOfPlace(std::int64_t misto) const;
     // The zone of local civil time `datum` at the place: ZoneOffset of the place's state;
     // none for a missing place.

@@ -7,16 +7,15 @@
 #include <string>
 #include <vector>
 
+#include "store/PlaceStore.h"
+
 namespace orvelan {
 
 class Atlas;
 class Database;
 
-struct PlaceHit {
-    std::int64_t id = 0;  // Mista.ID
-    std::string nazevCZ, nazevSK, nazevEN;
-    double sirka = 0.0, delka = 0.0;
-    int stat = 0;
+// A stored place found, with what the lists of found places show beside it.
+struct PlaceHit : Place {
     std::string statEN;  // the state's English name
     std::string tz;      // the state's IANA zone ("" for a state of the user's own)
     std::int64_t populace = 0;  // of the atlas place at the same point; 0 when none

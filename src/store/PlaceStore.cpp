@@ -3,11 +3,17 @@
 #include <cmath>
 
 #include "store/Database.h"
+#include "store/NameQuery.h"
+#include "store/PersonStore.h"
 
 namespace orvelan {
 
+const std::string& Place::NameIn(int language) const {
+    return language == language::Slovak ? nazevSK : language == language::English ? nazevEN : nazevCZ;
+}
+
 PlaceStore::Check PlaceStore::CheckPlace(const Place& p, int language) {
-    const std::string& name = language == 1 ? p.nazevSK : language == 2 ? p.nazevEN : p.nazevCZ;
+    const std::string& name = p.NameIn(language);
     if (name.find_first_not_of(' ') == std::string::npos) return Check::EmptyName;
     if (!(std::fabs(p.delka) <= 180.0)) return Check::LongitudeOutOfRange;
     if (!(std::fabs(p.sirka) <= 90.0)) return Check::LatitudeOutOfRange;
@@ -21,6 +27,16 @@ bool PlaceStore::MarkerShown(double sirka, double delka) {
 double PlaceStore::WithSign(double value, bool nonNegative) {
     if (nonNegative) return std::signbit(value) ? -value : value;
     return std::signbit(value) ? value : -value;
+}
+
+std::vector<NameRow> PlaceStore::Names(const std::string& contains) const {
+    return NameQuery::Rows(db_, "Mista", columns_.placeName, contains);
+}
+
+std::string PlaceStore::Name(std::int64_t id) const {
+    Statement s = db_.Prepare("SELECT " + Database::QuoteIdentifier(columns_.placeName) + " FROM Mista WHERE ID = ?");
+    s.Bind(1, id);
+    return s.Step() ? s.ColumnText(0) : std::string();
 }
 
 std::optional<Place> PlaceStore::Find(std::int64_t id) const {
@@ -39,6 +55,19 @@ std::optional<Place> PlaceStore::Find(std::int64_t id) const {
     return p;
 }
 
+std::optional<int> PlaceStore::StateOf(std::int64_t id) const {
+    Statement s = db_.Prepare("SELECT Stat FROM Mista WHERE ID = ?");
+    s.Bind(1, id);
+    if (s.Step() && !s.IsNull(0)) return s.ColumnInt(0);
+    return std::nullopt;
+}
+
+bool PlaceStore::AnyInState(int stat) const {
+    Statement s = db_.Prepare("SELECT 1 FROM Mista WHERE Stat = ? LIMIT 1");
+    s.Bind(1, stat);
+    return s.Step();
+}
+
 std::int64_t PlaceStore::InsertNew(const std::string& name, double sirka, double delka, int stat) {
     Statement s = db_.Prepare(
         "INSERT INTO Mista (NazevCZ, NazevSK, NazevEN, Sirka, Delka, Stat) VALUES (?, ?, ?, ?, ?, ?)");
@@ -55,11 +84,7 @@ void PlaceStore::Update(const Place& p) {
     s.Run();
 }
 
-bool PlaceStore::IsBirthplace(std::int64_t id) const {
-    Statement s = db_.Prepare("SELECT 1 FROM Osoby WHERE Misto = ? LIMIT 1");
-    s.Bind(1, id);
-    return s.Step();
-}
+bool PlaceStore::IsBirthplace(std::int64_t id) const { return PersonStore(db_).AnyBornAt(id); }
 
 bool PlaceStore::Remove(std::int64_t id) {
     if (IsBirthplace(id)) return false;

@@ -7,6 +7,9 @@
 
 #include "engine/TimeBase.h"
 #include "store/Database.h"
+#include "store/NameQuery.h"
+#include "store/PlaceStore.h"
+#include "store/TimeChangeRow.h"
 #include "store/Transaction.h"
 #include "store/ZoneDateText.h"
 #include "store/ZoneEuRule.h"
@@ -54,6 +57,82 @@ double ZoneChanges::ClampToYear(double civil, int year) {
     return civil;
 }
 
+std::vector<NameRow> ZoneChanges::Names(const std::string& contains) const {
+    return NameQuery::Rows(db_, "Stat", columns_.stateName, contains);
+}
+
+std::optional<StateRecord> ZoneChanges::Find(int id) const {
+    Statement s = db_.Prepare("SELECT ID, " + Database::QuoteIdentifier(columns_.stateName) + ", " +
+                              Database::QuoteIdentifier(columns_.stateNote) +
+                              ", Zona, Skupina, Kod, Lock FROM Stat WHERE ID = ?");
+    s.Bind(1, id);
+    if (!s.Step()) return std::nullopt;
+    StateRecord r;
+    r.id = s.ColumnInt(0);
+    r.name = s.ColumnText(1);
+    r.note = s.ColumnText(2);
+    r.zona = s.ColumnDouble(3);
+    r.skupina = s.ColumnInt(4);
+    r.kod = s.ColumnText(5);
+    r.lock = s.ColumnBool(6);
+    return r;
+}
+
+std::string ZoneChanges::Name(int id) const {
+    Statement s = db_.Prepare("SELECT " + Database::QuoteIdentifier(columns_.stateName) + " FROM Stat WHERE ID = ?");
+    s.Bind(1, id);
+    return s.Step() ? s.ColumnText(0) : std::string();
+}
+
+std::vector<int> ZoneChanges::WithCode(const std::string& kod) const {
+    Statement s = db_.Prepare("SELECT ID FROM Stat WHERE Upper(Kod) = Upper(?) ORDER BY ID");
+    s.Bind(1, kod);
+    std::vector<int> ids;
+    while (s.Step()) ids.push_back(s.ColumnInt(0));
+    return ids;
+}
+
+std::vector<std::pair<int, double>> ZoneChanges::EuGroup() const {
+    Statement s = db_.Prepare("SELECT ID, Zona FROM Stat WHERE Skupina = 1 ORDER BY ID");
+    std::vector<std::pair<int, double>> rows;
+    while (s.Step()) rows.emplace_back(s.ColumnInt(0), s.ColumnDouble(1));
+    return rows;
+}
+
+int ZoneChanges::Insert(const std::string& name, double zona, int skupina, const std::string& kod,
+                        const std::string& note) {
+    Statement s = db_.Prepare("INSERT INTO Stat (StatCZ, StatSK, StatEN, Zona, Skupina, Kod, " +
+                              Database::QuoteIdentifier(columns_.stateNote) +
+                              ", Lock) VALUES (?, ?, ?, ?, ?, ?, ?, 0)");
+    s.BindAll(name, name, name, zona, skupina, kod, note);
+    s.Run();
+    return static_cast<int>(db_.LastInsertRowId());
+}
+
+void ZoneChanges::Update(const StateRecord& r) {
+    Statement s = db_.Prepare("UPDATE Stat SET " + Database::QuoteIdentifier(columns_.stateName) + " = ?, " +
+                              Database::QuoteIdentifier(columns_.stateNote) +
+                              " = ?, Zona = ?, Skupina = ?, Kod = ? WHERE ID = ?");
+    s.BindAll(r.name, r.note, r.zona, r.skupina, r.kod, r.id);
+    s.Run();
+}
+
+void ZoneChanges::UpdateNote(int id, const std::string& note) {
+    Statement s = db_.Prepare("UPDATE Stat SET " + Database::QuoteIdentifier(columns_.stateNote) +
+                              " = ? WHERE ID = ?");
+    s.BindAll(note, id);
+    s.Run();
+}
+
+void ZoneChanges::Remove(int id) { db_.Prepare("DELETE FROM Stat WHERE ID = ?").Bind(1, id).Run(); }
+
+std::optional<TimeChange> ZoneChanges::Change(int stat, int rok) const {
+    Statement s = db_.Prepare(std::string("SELECT ") + TimeChangeRow::kColumns + " FROM LC WHERE Stat = ? AND Rok = ?");
+    s.BindAll(stat, rok);
+    if (!s.Step()) return std::nullopt;
+    return TimeChangeRow::Read(s);
+}
+
 double ZoneChanges::ZonaOf(int stat) {
     Statement s = db_.Prepare("SELECT Zona FROM Stat WHERE ID = ?");
     s.Bind(1, stat);
@@ -82,13 +161,11 @@ void ZoneChanges::DeleteYear(int stat, int rok) {
 
 int ZoneChanges::ApplyEuRuleToGroup(int year) {
     Transaction t(db_);
-    Statement states = db_.Prepare("SELECT ID, Zona FROM Stat WHERE Skupina = 1 ORDER BY ID");
     int count = 0;
-    while (states.Step()) {
-        const double zona = states.ColumnDouble(1);
+    for (const auto& [stat, zona] : EuGroup()) {
         const EuSummerTime eu = EuRule(year, zona);
         TimeChange c;
-        c.stat = states.ColumnInt(0);
+        c.stat = stat;
         c.rok = year;
         c.typ = TimeChange::Kind::OnePeriod;
         c.start1 = eu.start;
@@ -105,9 +182,7 @@ ZoneChanges::StateDeleteCheck ZoneChanges::CheckStateDelete(int stat) {
     Statement s = db_.Prepare("SELECT Lock FROM Stat WHERE ID = ?");
     s.Bind(1, stat);
     if (s.Step() && s.ColumnBool(0)) return StateDeleteCheck::Locked;
-    Statement used = db_.Prepare("SELECT 1 FROM Mista WHERE Stat = ? LIMIT 1");
-    used.Bind(1, stat);
-    if (used.Step()) return StateDeleteCheck::UsedByPlace;
+    if (PlaceStore(db_).AnyInState(stat)) return StateDeleteCheck::UsedByPlace;
     return StateDeleteCheck::Ok;
 }
 

@@ -1,7 +1,17 @@
-// Editing states and their yearly time changes: the checks and writes of the states and
-// time changes window, without the window.
+// States and their yearly time changes (tables Stat and LC) as the states and time changes
+// window reads, checks and writes them, without the window: the names of the states lists in
+// the current language, one state with its note, new, changed and deleted states, and the
+// time changes of a year. Values are bound; the only names in the SQL text are the language
+// columns of LanguageColumns.
 #pragma once
 
+#include <optional>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "store/LanguageColumns.h"
+#include "store/NameRow.h"
 #include "store/ZoneTable.h"
 
 namespace orvelan {
@@ -23,7 +33,11 @@ public:
     };
     enum class StateDeleteCheck { Ok, Locked /* phrase 1291 */, UsedByPlace /* phrase 1292 */ };
 
-    explicit ZoneChanges(Database& personal) : db_(personal) {}
+    // Names and notes are read and written in the language of `columns` (Czech unless given).
+    explicit ZoneChanges(Database& personal, LanguageColumns columns = LanguageColumns::For(language::Czech))
+        : db_(personal), columns_(std::move(columns)) {}
+
+    void SetLanguage(const LanguageColumns& columns) { columns_ = columns; }
 
     static YearCheck CheckYear(const TimeChange& change, double zona);
     // A state's standard offset: -1..13 hours with the EU rule, at most 13 without it
@@ -36,6 +50,32 @@ public:
     // 1 January, the time of day kept.
     static double ClampToYear(double civil, int year);
 
+    // (ID, name) of every state, or of those whose name contains the text without regard to
+    // letter case; in the order of the IDs.
+    std::vector<NameRow> Names(const std::string& contains = std::string()) const;
+    // The state with its name and note in the current language; Tz, which the window
+    // neither shows nor edits, is left empty (older files lack the column).
+    std::optional<StateRecord> Find(int id) const;
+    // The state's name; empty for an unknown state.
+    std::string Name(int id) const;
+    // IDs of the states with this country code (letter case aside), lowest first.
+    std::vector<int> WithCode(const std::string& kod) const;
+    // IDs and standard zones of the states that follow the EU rule (Skupina 1), lowest ID first.
+    std::vector<std::pair<int, double>> EuGroup() const;
+
+    // A new state: the name in all three language columns, the note in the current
+    // language's. Returns its ID.
+    int Insert(const std::string& name, double zona, int skupina, const std::string& kod,
+               const std::string& note);
+    // An existing state: the name and the note in the current language's columns only, and
+    // Zona, Skupina and Kod.
+    void Update(const StateRecord& state);
+    void UpdateNote(int id, const std::string& note);
+    // Deletes the state; its time changes stay in LC.
+    void Remove(int id);
+
+    // The state's row of the year, read as ZoneTable reads it; none without a readable row.
+    std::optional<TimeChange> Change(int stat, int rok) const;
     // Inserts or replaces the state's row of the year; rows of type 1 and 2 get the state's
     // standard zone as Standard.
     void SaveYear(const TimeChange& change);
@@ -49,6 +89,7 @@ public:
 private:
     double ZonaOf(int stat);
     Database& db_;
+    LanguageColumns columns_;
 };
 
 }  // namespace orvelan

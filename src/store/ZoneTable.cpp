@@ -4,7 +4,7 @@
 
 #include "engine/TimeBase.h"
 #include "store/Database.h"
-#include "store/ZoneDateText.h"
+#include "store/TimeChangeRow.h"
 
 namespace orvelan {
 
@@ -17,14 +17,6 @@ int SystemYear() {
     return local.tm_year + 1900;
 }
 
-bool ReadDate(const Statement& s, int column, double& out) {
-    if (s.IsNull(column)) return false;
-    const auto civil = CivilFromDateText(s.ColumnText(column));
-    if (!civil) return false;
-    out = *civil;
-    return true;
-}
-
 }  // namespace
 
 ZoneTable::ZoneTable() : currentYear_(SystemYear) {}
@@ -35,7 +27,7 @@ ZoneTable ZoneTable::Load(Database& personal) {
     Statement states = personal.Prepare(hasTz ? "SELECT ID, Zona, Skupina, Kod, Tz FROM Stat"
                                               : "SELECT ID, Zona, Skupina, Kod FROM Stat");
     while (states.Step()) {
-        StateZone s;
+        StateRecord s;
         s.id = states.ColumnInt(0);
         s.zona = states.ColumnDouble(1);
         s.skupina = states.ColumnInt(2);
@@ -43,33 +35,13 @@ ZoneTable ZoneTable::Load(Database& personal) {
         if (hasTz) s.tz = states.ColumnText(4);
         table.AddState(s);
     }
-    Statement rows = personal.Prepare(
-        "SELECT Stat, Rok, Typ, Standard, Start1, Stop1, Posun1, Start2, Stop2, Posun2 FROM LC");
-    while (rows.Step()) {
-        TimeChange c;
-        c.stat = rows.ColumnInt(0);
-        c.rok = rows.ColumnInt(1);
-        const int typ = rows.ColumnInt(2);
-        c.standard = rows.ColumnDouble(3);
-        if (typ == 0) {
-            c.typ = TimeChange::Kind::WholeYear;
-        } else if (typ == 1 || typ == 2) {
-            c.typ = typ == 1 ? TimeChange::Kind::OnePeriod : TimeChange::Kind::TwoPeriods;
-            if (!ReadDate(rows, 4, c.start1) || !ReadDate(rows, 5, c.stop1)) continue;
-            c.posun1 = rows.ColumnDouble(6);
-            if (typ == 2) {
-                if (!ReadDate(rows, 7, c.start2) || !ReadDate(rows, 8, c.stop2)) continue;
-                c.posun2 = rows.ColumnDouble(9);
-            }
-        } else {
-            continue;
-        }
-        table.SetChange(c);
-    }
+    Statement rows = personal.Prepare(std::string("SELECT ") + TimeChangeRow::kColumns + " FROM LC");
+    while (rows.Step())
+        if (const auto c = TimeChangeRow::Read(rows)) table.SetChange(*c);
     return table;
 }
 
-void ZoneTable::AddState(const StateZone& state) { states_[state.id] = state; }
+void ZoneTable::AddState(const StateRecord& state) { states_[state.id] = state; }
 
 void ZoneTable::SetChange(const TimeChange& change) {
     changes_[{change.stat, change.rok}] = change;
@@ -77,7 +49,7 @@ void ZoneTable::SetChange(const TimeChange& change) {
 
 void ZoneTable::RemoveChange(int stat, int rok) { changes_.erase({stat, rok}); }
 
-const StateZone* ZoneTable::State(int id) const {
+const StateRecord* ZoneTable::State(int id) const {
     const auto it = states_.find(id);
     return it == states_.end() ? nullptr : &it->second;
 }
@@ -88,7 +60,7 @@ const TimeChange* ZoneTable::Change(int stat, int rok) const {
 }
 
 double ZoneTable::ZoneOffset(int stateId, double local) const {
-    const StateZone* state = State(stateId);
+    const StateRecord* state = State(stateId);
     if (!state) return 0.0;
     const double z = state->zona;
     const int year = CivilYear(local);

@@ -13,13 +13,18 @@ namespace orvelan {
 
 class Database;
 
-// The zone part of one state (a row of Stat).
-struct StateZone {
+// A row of Stat: a state (a country or a zone region). The name and the note are those of
+// one language, the one its reader asked for; the zone table keeps the zone columns only
+// and leaves them empty.
+struct StateRecord {
     int id = 0;
     double zona = 0.0;   // standard offset, hours east of Greenwich
     int skupina = 0;     // 1 = follows the EU summer-time rule
     std::string kod;     // ISO 3166 alpha-2 country code
     std::string tz;      // IANA zone id the shipped rows come from; empty for the user's own
+    std::string name;    // StatCZ, StatSK or StatEN
+    std::string note;    // PoznCZ, PoznSK or PoznEN
+    bool lock = false;   // kept from deletion
 };
 
 // One state's time changes in one calendar year (a row of LC). Start and stop are civil
@@ -45,13 +50,13 @@ public:
     // or an unknown Typ are skipped (ZoneOffset then uses the standard offset that year).
     static ZoneTable Load(Database& personal);
 
-    void AddState(const StateZone& state);
+    void AddState(const StateRecord& state);
     void SetChange(const TimeChange& change);  // replaces the state's row of that year
     void RemoveChange(int stat, int rok);
 
-    const StateZone* State(int id) const;
+    const StateRecord* State(int id) const;
     const TimeChange* Change(int stat, int rok) const;
-    const std::map<int, StateZone>& States() const { return states_; }
+    const std::map<int, StateRecord>& States() const { return states_; }
 
     // The year "now" for the cut-off; the system clock unless a test sets another.
     void SetCurrentYearSource(std::function<int()> source) { currentYear_ = std::move(source); }
@@ -64,7 +69,7 @@ public:
     double ZoneOffset(int stateId, double local) const;
 
 private:
-    std::map<int, StateZone> states_;
+    std::map<int, StateRecord> states_;
     std::map<std::pair<int, int>, TimeChange> changes_;
     std::function<int()> currentYear_;
 };

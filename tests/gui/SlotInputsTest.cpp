@@ -7,10 +7,10 @@
 
 #include "engine/Settings.h"
 #include "gui/mainwindow/SlotInputs.h"
-#include "gui/mainwindow/WorkspaceTables.h"
 #include "store/DataStore.h"
 #include "store/Database.h"
 #include "store/Person.h"
+#include "store/PlaceStore.h"
 #include "store/ProgramFolder.h"
 #include "store/ZoneTable.h"
 
@@ -30,7 +30,7 @@ class SlotInputsTest : public QObject {
     std::unique_ptr<ProgramFolder> folder_;
     RecordedMessages messages_;
     std::unique_ptr<DataStore> store_;
-    std::unique_ptr<WorkspaceTables> tables_;
+    std::unique_ptr<PlaceStore> places_;
     std::unique_ptr<ZoneTable> zones_;
     MapSettings settings_;
 
@@ -45,7 +45,7 @@ class SlotInputsTest : public QObject {
         return static_cast<int>(db.LastInsertRowId());
     }
 
-    SlotInputs Inputs() { return SlotInputs(*tables_, settings_, *zones_); }
+    SlotInputs Inputs() { return SlotInputs(*places_, settings_, *zones_); }
 
     static Person BornAt(int place) {
         Person p;
@@ -66,7 +66,7 @@ private slots:
         kPrague = AddPlace("Praha test", 50.0833, 14.4167, kCzechia);
         kHammerfest = AddPlace("Hammerfest test", 70.66, 23.68, kNorway);
         kSouth70 = AddPlace("Jih", -70.0, 10.0, kNorway);
-        tables_ = std::make_unique<WorkspaceTables>(store_->files().personal());
+        places_ = std::make_unique<PlaceStore>(store_->files().personal());
         zones_ = std::make_unique<ZoneTable>(ZoneTable::Load(store_->files().personal()));
     }
     void init() { settings_ = MapSettings(); }

@@ -4,6 +4,7 @@
 
 #include <fstream>
 
+#include "store/DisplayMasks.h"
 #include "store/ProgramFolder.h"
 #include "store/SettingsStore.h"
 
@@ -206,7 +207,7 @@ TEST(DatabaseFiles, OpenSeedsMasksWithoutOverwritingAndAddsMissingParts) {
 
     db.Exec("DELETE FROM Zobraz WHERE ID IN (4, 9); UPDATE Zobraz SET Hodnota = '101' WHERE ID = 3;"
             "UPDATE Zobraz SET Hodnota = '' WHERE ID = 8");
-    EXPECT_EQ(DatabaseFiles::SeedDisplayMasks(db), 2);
+    EXPECT_EQ(DisplayMasks(db).SeedMissing(), 2);
     Statement t = db.Prepare("SELECT count(*), sum(Hodnota = '101'), sum(Hodnota = '') FROM Zobraz");
     ASSERT_TRUE(t.Step());
     EXPECT_EQ(t.ColumnInt(0), 12);

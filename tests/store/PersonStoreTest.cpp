@@ -7,6 +7,7 @@
 #include "store/Database.h"
 #include "store/PersonStore.h"
 #include "TempFolder.h"
+#include "store/EmptyPersonal.h"
 #include "store/ZoneTable.h"
 
 namespace orvelan {
@@ -121,6 +122,80 @@ TEST_F(PersonStoreTest, ZoneOfAPlace) {
     // Praha in the winter of 1946/47 kept GMT (0), by the Czechoslovak government decree the
     // IANA database cites.
     EXPECT_DOUBLE_EQ(*store.ZoneAt(zones, kPraha, EncodeCivil(1946, 12, 15, 12)), 0.0);
+}
+
+// What the workspaces write: the birth data of a chart over a stored person, leaving the
+// residence, contact data and note as they are; a name already taken, letter case aside;
+// and a person deleted with every event of theirs and nothing else.
+TEST(PersonStoreRows, BirthDataNamesAndDeletion) {
+    testing::EmptyPersonal personal;
+    Database& db = personal.db;
+    PersonStore store(db);
+    Person p;
+    p.jmeno = "Šťastná Věra";
+    p.sex = 0;
+    p.datum = EncodeCivil(1980, 2, 29, 6, 15);
+    p.misto = 3;
+    p.zona = 1.0;
+    p.mesto = "Brno";
+    p.tel = "+420 123";
+    p.poznRtf = {'{', '\\', 'r', 't', 'f', '1', '}'};
+    p.id = store.Insert(p);
+    db.Prepare("UPDATE Osoby SET Pobyt = 9 WHERE ID = ?").Bind(1, p.id).Run();
+
+    Person birth;
+    birth.id = p.id;
+    birth.jmeno = "Šťastná-Nová Věra";
+    birth.sex = 2;
+    birth.datum = EncodeCivil(1980, 2, 29, 7, 45);
+    birth.necas = true;
+    birth.misto = 4;
+    birth.zona = 2.0;
+    store.UpdateBirthData(birth);
+    const Person back = *store.Find(p.id);
+    EXPECT_EQ(back.jmeno, birth.jmeno);
+    EXPECT_EQ(back.sex, 2);
+    EXPECT_DOUBLE_EQ(back.datum, birth.datum);
+    EXPECT_TRUE(back.necas);
+    EXPECT_EQ(back.misto, 4);
+    EXPECT_DOUBLE_EQ(back.zona, 2.0);
+    EXPECT_EQ(back.pobyt, 9);
+    EXPECT_EQ(back.mesto, "Brno");
+    EXPECT_EQ(back.tel, "+420 123");
+    EXPECT_EQ(back.poznRtf, p.poznRtf);
+    birth.id = p.id + 100;  // no such person: nothing is written
+    store.UpdateBirthData(birth);
+    EXPECT_EQ(store.Persons().size(), 1u);
+
+    const struct {
+        const char* name;
+        bool exists;
+    } names[] = {
+        {"Šťastná-Nová Věra", true},
+        {"ŠŤASTNÁ-NOVÁ VĚRA", true},
+        {"šťastná-nová věra", true},
+        {"Šťastná-Nová", false},
+        {"Šťastná-Nová Věra ", false},
+        {"%", false},
+        {"Šťastná Věra", false},  // the name before the update
+    };
+    for (const auto& n : names) EXPECT_EQ(store.NameExists(n.name), n.exists) << n.name;
+    EXPECT_TRUE(store.AnyBornAt(4));
+    EXPECT_FALSE(store.AnyBornAt(3));
+
+    const std::int64_t other = store.Insert(p);
+    for (std::int64_t osoba : {p.id, p.id, other}) {
+        PersonEvent e;
+        e.osoba = osoba;
+        e.nazev = "Událost";
+        store.InsertEvent(e);
+    }
+    store.Remove(p.id);
+    EXPECT_FALSE(store.Find(p.id).has_value());
+    EXPECT_TRUE(store.Events(p.id).empty());
+    EXPECT_EQ(store.Events(other).size(), 1u);
+    ASSERT_EQ(store.Names().size(), 1u);
+    EXPECT_EQ(store.Names()[0].id, other);
 }
 
 }  // namespace

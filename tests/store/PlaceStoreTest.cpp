@@ -3,9 +3,11 @@
 
 #include <cmath>
 #include <filesystem>
+#include <optional>
 #include <string>
 
 #include "TempFolder.h"
+#include "store/EmptyPersonal.h"
 #include "store/Database.h"
 #include "store/PlaceStore.h"
 
@@ -78,6 +80,22 @@ TEST(PlaceStoreTest, NewPlacesAndTheBirthplaceGuard) {
     db.Exec("DELETE FROM Osoby");
     EXPECT_TRUE(places.Remove(id));
     EXPECT_FALSE(places.Find(id).has_value());
+}
+
+// The state of a place, which gives a chart its zone, and the guard a state's deletion asks.
+TEST(PlaceStoreTest, StateOfAPlace) {
+    testing::EmptyPersonal personal;
+    Database& db = personal.db;
+    db.Exec("INSERT INTO Mista (ID, NazevCZ, Sirka, Delka, Stat) VALUES (1, 'A', 0, 0, 7), (2, 'B', 0, 0, NULL)");
+    PlaceStore places(db);
+    const struct {
+        std::int64_t place;
+        std::optional<int> stat;
+    } cases[] = {{1, 7}, {2, std::nullopt}, {3, std::nullopt}};
+    for (const auto& c : cases) EXPECT_EQ(places.StateOf(c.place), c.stat) << c.place;
+    EXPECT_EQ(places.Find(2)->stat, 0);
+    EXPECT_TRUE(places.AnyInState(7));
+    EXPECT_FALSE(places.AnyInState(8));
 }
 
 }  // namespace

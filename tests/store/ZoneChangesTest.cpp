@@ -7,8 +7,10 @@
 #include <string>
 
 #include "TempFolder.h"
+#include "store/EmptyPersonal.h"
 #include "engine/TimeBase.h"
 #include "store/Database.h"
+#include "store/LanguageColumns.h"
 #include "store/ZoneChanges.h"
 #include "store/ZoneDateText.h"
 
@@ -158,6 +160,109 @@ TEST_F(ZoneChangesDbTest, SavesDeletesAndGuardsStates) {
     Statement cz = db.Prepare("SELECT ID FROM Stat WHERE Kod = 'CZ'");
     ASSERT_TRUE(cz.Step());
     EXPECT_EQ(changes.CheckStateDelete(cz.ColumnInt(0)), D::Locked);
+}
+
+// The states window's rows: a new state carries its name in all three languages and its
+// note in the current one; a change writes the current language's name and note only.
+TEST(ZoneChangesStateRows, NamesAndNotesByLanguage) {
+    testing::EmptyPersonal personal;
+    Database& db = personal.db;
+    ZoneChanges slovak(db, LanguageColumns::For(language::Slovak));
+    const int id = slovak.Insert("Môj štát", 3.5, 1, "xq", "poznámka");
+    Statement row = db.Prepare("SELECT StatCZ, StatSK, StatEN, PoznCZ, PoznSK, PoznEN, Zona, Skupina, Kod, Lock "
+                               "FROM Stat WHERE ID = ?");
+    row.Bind(1, id);
+    ASSERT_TRUE(row.Step());
+    EXPECT_EQ(row.ColumnText(0), "Môj štát");
+    EXPECT_EQ(row.ColumnText(1), "Môj štát");
+    EXPECT_EQ(row.ColumnText(2), "Môj štát");
+    EXPECT_TRUE(row.IsNull(3));
+    EXPECT_EQ(row.ColumnText(4), "poznámka");
+    EXPECT_TRUE(row.IsNull(5));
+    EXPECT_DOUBLE_EQ(row.ColumnDouble(6), 3.5);
+    EXPECT_EQ(row.ColumnInt(7), 1);
+    EXPECT_EQ(row.ColumnText(8), "xq");
+    EXPECT_FALSE(row.ColumnBool(9));
+
+    ZoneChanges english(db, LanguageColumns::For(language::English));
+    StateRecord r = *english.Find(id);
+    EXPECT_EQ(r.id, id);
+    EXPECT_EQ(r.name, "Môj štát");
+    EXPECT_EQ(r.note, "");  // no English note yet
+    EXPECT_EQ(r.kod, "xq");
+    r.name = "My state";
+    r.note = "a note";
+    r.zona = -4.0;
+    r.skupina = 0;
+    r.kod = "XQ";
+    english.Update(r);
+    english.UpdateNote(id, "the note");
+    EXPECT_EQ(english.Name(id), "My state");
+    EXPECT_EQ(english.Find(id)->note, "the note");
+    const StateRecord s = *slovak.Find(id);
+    EXPECT_EQ(s.name, "Môj štát");
+    EXPECT_EQ(s.note, "poznámka");
+    EXPECT_DOUBLE_EQ(s.zona, -4.0);  // zone, group and code are no language's
+    EXPECT_EQ(s.skupina, 0);
+    EXPECT_EQ(s.kod, "XQ");
+    EXPECT_FALSE(s.lock);
+    EXPECT_EQ(ZoneChanges(db).Find(id)->name, "Môj štát");  // Czech
+
+    db.Exec("INSERT INTO Stat (ID, StatCZ, Zona, Skupina, Kod, Lock) VALUES (40, 'Jiný', 1, 1, 'XQ', 1);"
+            "INSERT INTO Stat (ID, StatCZ, Zona, Skupina, Kod) VALUES (41, 'Třetí', 2, 1, 'YY')");
+    EXPECT_TRUE(slovak.Find(40)->lock);
+    EXPECT_EQ(slovak.WithCode("xQ"), (std::vector<int>{id, 40}));
+    EXPECT_TRUE(slovak.WithCode("X").empty());
+    EXPECT_EQ(slovak.EuGroup(), (std::vector<std::pair<int, double>>{{40, 1.0}, {41, 2.0}}));
+
+    TimeChange c;
+    c.stat = id;
+    c.rok = 2030;
+    c.standard = 5.0;
+    slovak.SaveYear(c);
+    slovak.Remove(id);
+    EXPECT_FALSE(slovak.Find(id).has_value());
+    EXPECT_EQ(slovak.Name(id), "");
+    EXPECT_TRUE(slovak.Change(id, 2030).has_value());  // a state's time changes stay
+}
+
+// One year's row read back as the zone table reads it: each type with the periods it uses,
+// and none for an unknown type or a date-time that cannot be read.
+TEST(ZoneChangesStateRows, TimeChangesOfAYear) {
+    testing::EmptyPersonal personal;
+    Database& db = personal.db;
+    db.Exec(
+        "INSERT INTO LC (Stat, Rok, Typ, Standard, Start1, Stop1, Posun1, Start2, Stop2, Posun2) VALUES "
+        "(1, 2020, 0, 3.0, NULL, NULL, NULL, NULL, NULL, NULL),"
+        "(1, 2021, 1, 1.0, '2021-03-28 02:00:00', '2021-10-31 03:00:00', 2.0, NULL, NULL, NULL),"
+        "(1, 2022, 2, 1.0, '2022-03-01 00:00:00', '2022-04-01 00:00:00', 2.0, "
+        "'2022-09-01 00:00:00', '2022-10-01 00:00:00', 3.0),"
+        "(1, 2023, 3, 1.0, NULL, NULL, NULL, NULL, NULL, NULL),"
+        "(1, 2024, 1, 1.0, 'soon', '2024-10-27 03:00:00', 2.0, NULL, NULL, NULL),"
+        "(1, 2025, 2, 1.0, '2025-03-01 00:00:00', '2025-04-01 00:00:00', 2.0, NULL, NULL, NULL)");
+    const ZoneChanges changes(db);
+    const ZoneTable table = ZoneTable::Load(db);
+    for (int year = 2019; year <= 2026; ++year) {
+        const auto one = changes.Change(1, year);
+        const TimeChange* all = table.Change(1, year);
+        const bool readable = year >= 2020 && year <= 2022;
+        ASSERT_EQ(one.has_value(), readable) << year;
+        ASSERT_EQ(all != nullptr, readable) << year;
+        if (!readable) continue;
+        EXPECT_EQ(one->stat, 1);
+        EXPECT_EQ(one->rok, year);
+        EXPECT_EQ(one->typ, all->typ) << year;
+        EXPECT_DOUBLE_EQ(one->standard, all->standard) << year;
+        EXPECT_DOUBLE_EQ(one->start1, all->start1) << year;
+        EXPECT_DOUBLE_EQ(one->stop2, all->stop2) << year;
+        EXPECT_DOUBLE_EQ(one->posun2, all->posun2) << year;
+    }
+    EXPECT_EQ(changes.Change(1, 2020)->typ, TimeChange::Kind::WholeYear);
+    EXPECT_DOUBLE_EQ(changes.Change(1, 2020)->standard, 3.0);
+    EXPECT_EQ(DateTextFromCivil(changes.Change(1, 2021)->stop1), "2021-10-31 03:00:00");
+    EXPECT_EQ(changes.Change(1, 2022)->typ, TimeChange::Kind::TwoPeriods);
+    EXPECT_EQ(DateTextFromCivil(changes.Change(1, 2022)->start2), "2022-09-01 00:00:00");
+    EXPECT_DOUBLE_EQ(changes.Change(1, 2022)->posun2, 3.0);
 }
 
 }  // namespace

@@ -26,7 +26,7 @@ QString CivilTime::DisplayFormat(int language, bool withTime) {
     return withTime ? date + QStringLiteral("  HH:mm") : date;
 }
 
-void CivilTime::Prepare(QDateTimeEdit* edit, int language, bool withTime) {
+void CivilTime::SetUp(QDateTimeEdit* edit, int language, bool withTime) {
     edit->setTimeSpec(Qt::UTC);
     edit->setDisplayFormat(DisplayFormat(language, withTime));
 }

@@ -19,7 +19,7 @@ public:
     // "d. M. yyyy" (Czech, Slovak) or "dd/MM/yyyy" (English), with "  HH:mm" when `withTime`.
     static QString DisplayFormat(int language, bool withTime);
     // Puts an edit into the fixed time spec with the display format of the language.
-    static void Prepare(QDateTimeEdit* edit, int language, bool withTime);
+    static void SetUp(QDateTimeEdit* edit, int language, bool withTime);
     static void Set(QDateTimeEdit* edit, double civil);
     static double Get(const QDateTimeEdit* edit);
 };

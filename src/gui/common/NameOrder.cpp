@@ -32,11 +32,11 @@ std::vector<NamedRow> NameOrder::Sorted(std::vector<NamedRow> rows, int language
     return sorted;
 }
 
-std::vector<NamedRow> NameOrder::Sorted(const std::vector<std::pair<int, std::string>>& pairs, int language) {
-    std::vector<NamedRow> rows;
-    rows.reserve(pairs.size());
-    for (const auto& [id, name] : pairs) rows.push_back({id, QString::fromStdString(name)});
-    return Sorted(std::move(rows), language);
+std::vector<NamedRow> NameOrder::Sorted(const std::vector<NameRow>& rows, int language) {
+    std::vector<NamedRow> named;
+    named.reserve(rows.size());
+    for (const NameRow& row : rows) named.push_back({row.id, QString::fromStdString(row.name)});
+    return Sorted(std::move(named), language);
 }
 
 }  // namespace orvelan

@@ -4,11 +4,10 @@
 
 #include <QLocale>
 
-#include <string>
-#include <utility>
 #include <vector>
 
 #include "gui/common/NameListModel.h"
+#include "store/NameRow.h"
 
 namespace orvelan {
 
@@ -19,8 +18,8 @@ public:
     // The rows sorted by name in that language's order, letter case aside; equal names keep
     // their order.
     static std::vector<NamedRow> Sorted(std::vector<NamedRow> rows, int language);
-    // (ID, UTF-8 name) pairs as sorted rows.
-    static std::vector<NamedRow> Sorted(const std::vector<std::pair<int, std::string>>& pairs, int language);
+    // The (ID, UTF-8 name) rows of a repository as sorted rows.
+    static std::vector<NamedRow> Sorted(const std::vector<NameRow>& rows, int language);
 };
 
 }  // namespace orvelan

@@ -7,9 +7,8 @@
 #include <QVBoxLayout>
 #include <QtGlobal>
 
-#include <sqlite3.h>
-
 #include "gui/common/UiContext.h"
+#include "store/SqliteVersion.h"
 
 namespace orvelan {
 
@@ -35,7 +34,7 @@ void TFrmAbout::SetCaptions() {
     text_->setHtml(QStringLiteral("<h2 align=\"center\">%1</h2><p align=\"center\">%2</p>"
                                   "<p align=\"center\">Qt %3 &middot; SQLite %4</p>")
                        .arg(Phrase(105).toHtmlEscaped(), version.toHtmlEscaped(), QString::fromLatin1(qVersion()),
-                            QString::fromLatin1(sqlite3_libversion())));
+                            QString::fromStdString(SqliteVersion())));
 }
 
 }  // namespace orvelan

@@ -5,9 +5,13 @@
 #include "engine/EngineState.h"
 #include "gui/common/UiContext.h"
 #include "gui/mainwindow/SlotInputs.h"
-#include "gui/mainwindow/WorkspaceTables.h"
+#include "gui/mainwindow/WorkspaceLists.h"
 #include "store/DataStore.h"
+#include "store/DisplayMasks.h"
 #include "store/Person.h"
+#include "store/PersonStore.h"
+#include "store/PlaceStore.h"
+#include "store/ZoneChanges.h"
 #include "store/ZoneTable.h"
 
 namespace orvelan {
@@ -33,10 +37,13 @@ QDateTime WholeMinute(const QDateTime& t) {
 
 ChartSession::ChartSession(DataStore& store, EngineState& engine, QObject* parent)
     : QObject(parent), store_(store), engine_(engine) {
-    tables_ = std::make_unique<WorkspaceTables>(store_.files().personal());
-    tables_->SetLanguage(store_.columns());
+    places_ = std::make_unique<PlaceStore>(store_.files().personal(), store_.columns());
+    persons_ = std::make_unique<PersonStore>(store_.files().personal());
+    states_ = std::make_unique<ZoneChanges>(store_.files().personal(), store_.columns());
+    lists_ = std::make_unique<WorkspaceLists>(*places_, *persons_);
+    lists_->SetLanguage(store_.language());
     zones_ = std::make_unique<ZoneTable>(ZoneTable::Load(store_.files().personal()));
-    inputs_ = std::make_unique<SlotInputs>(*tables_, store_.settings(), *zones_);
+    inputs_ = std::make_unique<SlotInputs>(*places_, store_.settings(), *zones_);
 }
 
 ChartSession::~ChartSession() = default;
@@ -46,25 +53,27 @@ const Clovek& ChartSession::Input(int slot) const { return engine_.input[static_
 
 std::string ChartSession::Key(const char* base, int slot) { return std::string(base) + std::to_string(slot); }
 
-std::vector<NamedRow> ChartSession::Places(const QString& filter) const { return tables_->Places(filter); }
-std::vector<NamedRow> ChartSession::Persons(const QString& filter) const { return tables_->Persons(filter); }
-std::string ChartSession::StateName(int stat) const { return tables_->StateName(stat); }
-void ChartSession::PlacesChanged() { tables_->PlacesChanged(); }
+std::vector<NamedRow> ChartSession::Places(const QString& filter) const { return lists_->Places(filter); }
+std::vector<NamedRow> ChartSession::Persons(const QString& filter) const { return lists_->Persons(filter); }
+std::string ChartSession::StateName(int stat) const { return states_->Name(stat); }
+void ChartSession::PlacesChanged() { lists_->PlacesChanged(); }
 
 void ChartSession::LoadTables() {
     store_.LoadEngineTables(engine_);
     // Display masks of slots 0..5 and the enabled aspect kinds.
-    engine_.masks = tables_->DisplayMasks();
+    engine_.masks = DisplayMasks(store_.files().personal()).Read();
     enabledAspects_ = store_.settings().GetString("EnableAsp", "11111111111111111111");
     for (int s = 0; s < 6; ++s) SetShowHousesFromSettings(s);
 }
 
 void ChartSession::SetLanguage() {
-    tables_->SetLanguage(store_.columns());
+    places_->SetLanguage(store_.columns());
+    states_->SetLanguage(store_.columns());
+    lists_->SetLanguage(store_.language());
     for (int s = 0; s <= slot::Tranz; ++s) {
         Clovek& c = Input(s);
         if (c.MistoID > 0)
-            if (const auto place = tables_->Place(c.MistoID)) c.MistoNazev = place->Nazev;
+            if (const auto place = places_->Find(c.MistoID)) c.MistoNazev = place->NameIn(store_.language());
     }
 }
 
@@ -79,7 +88,7 @@ void ChartSession::SetShowHousesFromSettings(int slot) {
 }
 
 bool ChartSession::LoadPerson(int slot, int personId) {
-    const auto person = tables_->FindPerson(personId);
+    const auto person = persons_->Find(personId);
     if (!person) return false;
     inputs_->LoadPerson(Input(slot), *person);
     SetShowHousesFromSettings(slot);
@@ -149,7 +158,7 @@ void ChartSession::RecomputeAspects() {
     emit chartChanged(kAllSlots);
 }
 
-bool ChartSession::PersonNameExists(const std::string& name) const { return tables_->PersonNameExists(name); }
+bool ChartSession::PersonNameExists(const std::string& name) const { return persons_->NameExists(name); }
 
 int ChartSession::InsertPersonFrom(int slot) {
     Person p = BirthData(Input(slot));
@@ -157,11 +166,11 @@ int ChartSession::InsertPersonFrom(int slot) {
         p.sex = 2;
         p.necas = false;
     }
-    return tables_->InsertPerson(p);
+    return static_cast<int>(persons_->Insert(p));
 }
 
-void ChartSession::UpdatePersonFrom(int slot) { tables_->UpdateBirthData(BirthData(Input(slot))); }
+void ChartSession::UpdatePersonFrom(int slot) { persons_->UpdateBirthData(BirthData(Input(slot))); }
 
-void ChartSession::DeletePerson(int personId) { tables_->DeletePersonWithEvents(personId); }
+void ChartSession::DeletePerson(int personId) { persons_->Remove(personId); }
 
 }  // namespace orvelan

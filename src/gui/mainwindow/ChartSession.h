@@ -25,8 +25,11 @@
 namespace orvelan {
 
 class DataStore;
+class PersonStore;
+class PlaceStore;
 class SlotInputs;
-class WorkspaceTables;
+class WorkspaceLists;
+class ZoneChanges;
 class ZoneTable;
 struct EngineState;
 
@@ -116,7 +119,10 @@ signals:
 private:
     DataStore& store_;
     EngineState& engine_;
-    std::unique_ptr<WorkspaceTables> tables_;
+    std::unique_ptr<PlaceStore> places_;
+    std::unique_ptr<PersonStore> persons_;
+    std::unique_ptr<ZoneChanges> states_;
+    std::unique_ptr<WorkspaceLists> lists_;
     std::unique_ptr<ZoneTable> zones_;
     std::unique_ptr<SlotInputs> inputs_;
 

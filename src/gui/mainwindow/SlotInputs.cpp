@@ -1,20 +1,20 @@
 #include "gui/mainwindow/SlotInputs.h"
 
 #include "engine/TimeBase.h"
-#include "gui/mainwindow/WorkspaceTables.h"
 #include "store/Person.h"
+#include "store/PlaceStore.h"
 #include "store/ZoneTable.h"
 
 namespace orvelan {
 
 bool SlotInputs::SetPlace(Clovek& c, int placeId) const {
-    const auto place = tables_.Place(placeId);
+    const auto place = places_.Find(placeId);
     if (!place) return false;
-    c.MistoID = place->ID;
-    c.MistoNazev = place->Nazev;
-    c.MistoSirka = place->Sirka;
-    c.MistoDelka = place->Delka;
-    c.stat = place->Stat;
+    c.MistoID = static_cast<int>(place->id);
+    c.MistoNazev = place->NameIn(places_.language());
+    c.MistoSirka = place->sirka;
+    c.MistoDelka = place->delka;
+    c.stat = place->stat;
     return true;
 }
 

@@ -12,8 +12,8 @@
 
 namespace orvelan {
 
+class PlaceStore;
 class SettingsSource;
-class WorkspaceTables;
 class ZoneTable;
 struct Person;
 
@@ -25,8 +25,9 @@ public:
     static constexpr int kFirstYear = 1601;
     static constexpr int kLastYear = 3000;
 
-    SlotInputs(const WorkspaceTables& tables, const SettingsSource& settings, const ZoneTable& zones)
-        : tables_(tables), settings_(settings), zones_(zones) {}
+    // The place store gives the place names in its current language.
+    SlotInputs(const PlaceStore& places, const SettingsSource& settings, const ZoneTable& zones)
+        : places_(places), settings_(settings), zones_(zones) {}
 
     // Place fields of the slot from Mista row `placeId`; false (slot unchanged) when there is
     // no such place.
@@ -56,7 +57,7 @@ public:
     static QDateTime ClampYear(const QDateTime& t);
 
 private:
-    const WorkspaceTables& tables_;
+    const PlaceStore& places_;
     const SettingsSource& settings_;
     const ZoneTable& zones_;
 };

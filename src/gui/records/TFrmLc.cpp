@@ -35,7 +35,6 @@
 #include "gui/common/ListSearch.h"
 #include "gui/common/NameOrder.h"
 #include "gui/records/OffsetEdit.h"
-#include "gui/records/StateRecords.h"
 #include "gui/common/WindowFonts.h"
 
 namespace orvelan {
@@ -52,11 +51,11 @@ TFrmLc::TFrmLc(DataStore& store, ZoneTable* zones, QWidget* parent)
     SetHelpPage(kHelpPage);
     SetGeometryKey(QStringLiteral("Lc"), QRect(0, 0, 980, 620));
     BuildLayout();
-    records_ = std::make_unique<StateRecords>(store_.files().personal(), store_.columns());
+    records_ = std::make_unique<ZoneChanges>(store_.files().personal(), store_.columns());
 
     search_ = new ListSearch(searchStat_, gridStat_, ListSearch::kFilterOnEnter | ListSearch::kDownIntoList | ListSearch::kKeepARow, this);
     search_->SetLoader([this](const QString& filter) {
-        return NameOrder::Sorted(records_->List(filter.toStdString()), store_.language());
+        return NameOrder::Sorted(records_->Names(filter.toStdString()), store_.language());
     });
     connect(search_, &ListSearch::CurrentChanged, this, &TFrmLc::OnStateChanged);
 
@@ -179,7 +178,7 @@ void TFrmLc::BuildLayout() {
         start_[p]->setObjectName(QStringLiteral("Start%1").arg(p + 1));
         stop_[p] = new QDateTimeEdit(periodBox[p]);
         stop_[p]->setObjectName(QStringLiteral("Stop%1").arg(p + 1));
-        for (QDateTimeEdit* e : {start_[p], stop_[p]}) CivilTime::Prepare(e, language, true);
+        for (QDateTimeEdit* e : {start_[p], stop_[p]}) CivilTime::SetUp(e, language, true);
         posun_[p] = new OffsetEdit(QStringLiteral("Posun%1").arg(p + 1), periodBox[p]);
         auto* grid = new QGridLayout(periodBox[p]);
         grid->addWidget(labelStart_[p], 0, 0);
@@ -292,9 +291,9 @@ int TFrmLc::ChoiceIndex() const { return std::max(0, choiceGroup_->checkedId());
 
 void TFrmLc::Initialize() {
     loading_ = true;
-    records_ = std::make_unique<StateRecords>(store_.files().personal(), store_.columns());
+    records_ = std::make_unique<ZoneChanges>(store_.files().personal(), store_.columns());
     for (int p = 0; p < 2; ++p)
-        for (QDateTimeEdit* e : {start_[p], stop_[p]}) CivilTime::Prepare(e, store_.language(), true);
+        for (QDateTimeEdit* e : {start_[p], stop_[p]}) CivilTime::SetUp(e, store_.language(), true);
     memoPozn_->setFont(WindowFonts::TextFont());
     codeWarned_ = false;
     inserting_ = false;
@@ -471,13 +470,12 @@ void TFrmLc::SaveYear() {
     if (inserting_ || !rec) return;
     const int year = Year();
     const double zona = rec->zona;
-    ZoneChanges changes(store_.files().personal());
     const int choice = ChoiceIndex();
 
     if (choice == kNoChange) {
         if (records_->Change(stat, year)) {
             if (Ask(Phrase(1295)) == TFrmDotaz::kYes) {
-                changes.DeleteYear(stat, year);
+                records_->DeleteYear(stat, year);
                 RefreshChange(stat, year);
                 emit TablesChanged();
             }
@@ -526,10 +524,10 @@ void TFrmLc::SaveYear() {
     }
 
     if (choice != kWholeYear && checkVsechny_->isChecked()) {
-        changes.ApplyEuRuleToGroup(year);
+        records_->ApplyEuRuleToGroup(year);
         for (const auto& member : records_->EuGroup()) RefreshChange(member.first, year);
     } else {
-        changes.SaveYear(c);
+        records_->SaveYear(c);
         RefreshChange(stat, year);
     }
     emit TablesChanged();
@@ -548,8 +546,8 @@ void TFrmLc::RefreshZonesOfState(int stat) {
     if (!zones_) return;
     const auto rec = records_->Find(stat);
     if (!rec) return;
-    StateZone z;
-    if (const StateZone* known = zones_->State(stat)) z = *known;
+    StateRecord z;
+    if (const StateRecord* known = zones_->State(stat)) z = *known;
     z.id = stat;
     z.zona = rec->zona;
     z.skupina = rec->skupina;
@@ -635,7 +633,7 @@ void TFrmLc::DeleteState() {
     const int id = CurrentStateId();
     const auto rec = records_->Find(id);
     if (!rec) return;
-    switch (ZoneChanges(store_.files().personal()).CheckStateDelete(id)) {
+    switch (records_->CheckStateDelete(id)) {
         case ZoneChanges::StateDeleteCheck::Locked:
             Tell(Phrase(1291));
             return;

@@ -34,7 +34,7 @@ namespace orvelan {
 class DataStore;
 class ListSearch;
 class OffsetEdit;
-class StateRecords;
+class ZoneChanges;
 
 class TFrmLc : public DialogBase {
     Q_OBJECT
@@ -126,7 +126,7 @@ private:
 
     DataStore& store_;
     ZoneTable* zones_;
-    std::unique_ptr<StateRecords> records_;
+    std::unique_ptr<ZoneChanges> records_;
     ListSearch* search_ = nullptr;
 
     int preselectedState_ = 0;

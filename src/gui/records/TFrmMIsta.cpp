@@ -26,6 +26,7 @@
 #include "gui/common/UiContext.h"
 #include "gui/common/Clock.h"
 #include "store/DataStore.h"
+#include "store/ZoneChanges.h"
 #include "store/ZoneTable.h"
 #include "gui/common/CivilTime.h"
 #include "gui/common/ListSearch.h"
@@ -34,8 +35,6 @@
 #include "gui/records/MapView.h"
 #include "gui/common/NameOrder.h"
 #include "gui/records/OsmTiles.h"
-#include "gui/records/PlaceRecords.h"
-#include "gui/records/StateRecords.h"
 #include "gui/records/TFrmLc.h"
 #include "gui/records/TFrmNewMisto.h"
 
@@ -76,15 +75,15 @@ TFrmMIsta::TFrmMIsta(DataStore& store, ZoneTable* zones, QWidget* parent)
     BuildLayout();
     setMinimumSize(600, 450);
     SetGeometryKey(QStringLiteral("Mista"), QRect(20, 20, 800, 600));
-    placeRecords_ = std::make_unique<PlaceRecords>(store_.files().personal(), store_.columns());
-    stateRecords_ = std::make_unique<StateRecords>(store_.files().personal(), store_.columns());
+    places_.SetLanguage(store_.columns());
+    stateRecords_ = std::make_unique<ZoneChanges>(store_.files().personal(), store_.columns());
 
     placeList_ = new ListSearch(searchMista_, gridMista_, ListSearch::kFilterOnEnter | ListSearch::kDownIntoList | ListSearch::kKeepARow, this);
     placeList_->SetLoader([this](const QString& filter) { return LoadPlaces(filter); });
     connect(placeList_, &ListSearch::CurrentChanged, this, &TFrmMIsta::OnPlaceChanged);
     stateList_ = new ListSearch(searchStat_, gridStat_, ListSearch::kUpIntoList | ListSearch::kKeepARow, this);
     stateList_->SetLoader([this](const QString& filter) {
-        return NameOrder::Sorted(stateRecords_->List(filter.toStdString()), store_.language());
+        return NameOrder::Sorted(stateRecords_->Names(filter.toStdString()), store_.language());
     });
     connect(stateList_, &ListSearch::CurrentChanged, this, &TFrmMIsta::OnStateChosen);
 
@@ -284,17 +283,17 @@ int TFrmMIsta::ChoosePlace(int preselected) {
 
 std::vector<NamedRow> TFrmMIsta::LoadPlaces(const QString& filter) {
     const int language = store_.language();
-    if (filter.isEmpty()) return NameOrder::Sorted(placeRecords_->List(), language);
+    if (filter.isEmpty()) return NameOrder::Sorted(places_.Names(), language);
     // Names containing the text in the current language, and places the atlas knows by
     // another name containing it ("Wien" finds "Vídeň").
-    auto rows = placeRecords_->List(filter.toStdString());
+    auto rows = places_.Names(filter.toStdString());
     std::set<int> listed;
-    for (const auto& row : rows) listed.insert(row.first);
+    for (const auto& row : rows) listed.insert(row.id);
     for (const PlaceHit& hit : placeSearch_.Find(filter.toStdString(), kSearchHits)) {
         const int id = static_cast<int>(hit.id);
         if (!listed.insert(id).second) continue;
         const std::string& name = language == 1 ? hit.nazevSK : language == 2 ? hit.nazevEN : hit.nazevCZ;
-        rows.emplace_back(id, name);
+        rows.push_back({id, name});
     }
     return NameOrder::Sorted(rows, language);
 }
@@ -306,8 +305,8 @@ void TFrmMIsta::Initialize() {
     ready_ = false;
     QDir::setCurrent(QString::fromStdString(store_.files().folder().string()));
 
-    placeRecords_ = std::make_unique<PlaceRecords>(store_.files().personal(), store_.columns());
-    stateRecords_ = std::make_unique<StateRecords>(store_.files().personal(), store_.columns());
+    places_.SetLanguage(store_.columns());
+    stateRecords_ = std::make_unique<ZoneChanges>(store_.files().personal(), store_.columns());
     pending_ = false;
     inserting_ = false;
     changed_ = false;
@@ -561,7 +560,7 @@ void TFrmMIsta::OpenStates() {
     }
     lc_->Preselect(SelectedStateId(), Clock::Instance().Now().date().year());
     lc_->exec();
-    stateRecords_ = std::make_unique<StateRecords>(store_.files().personal(), store_.columns());
+    stateRecords_ = std::make_unique<ZoneChanges>(store_.files().personal(), store_.columns());
     const int keep = SelectedStateId();
     syncing_ = true;
     stateList_->Reload();

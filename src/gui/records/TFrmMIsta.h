@@ -36,10 +36,9 @@ class DataStore;
 class ListSearch;
 class MapTileSource;
 class MapView;
-class PlaceRecords;
-class StateRecords;
 class TFrmLc;
 class TFrmNewMisto;
+class ZoneChanges;
 class ZoneTable;
 
 // The place that a click on the map found.
@@ -149,8 +148,7 @@ private:
     TFrmLc* lc_ = nullptr;
     std::unique_ptr<TFrmLc> ownLc_;
     MapTileSource* onlineTiles_ = nullptr;
-    std::unique_ptr<PlaceRecords> placeRecords_;
-    std::unique_ptr<StateRecords> stateRecords_;
+    std::unique_ptr<ZoneChanges> stateRecords_;
     Atlas atlas_;
     Geocoder geocoder_;
     PlaceStore places_;

@@ -33,13 +33,13 @@
 #include "gui/common/Clock.h"
 #include "store/DataStore.h"
 #include "store/PersonRules.h"
+#include "store/PlaceStore.h"
+#include "store/ZoneChanges.h"
 #include "store/ZoneTable.h"
 #include "gui/common/CivilTime.h"
 #include "gui/common/ListSearch.h"
 #include "gui/common/NameOrder.h"
 #include "gui/common/NoteEditor.h"
-#include "gui/records/PlaceRecords.h"
-#include "gui/records/StateRecords.h"
 #include "gui/records/TFrmLc.h"
 #include "gui/records/TFrmMIsta.h"
 #include "gui/common/WindowFonts.h"
@@ -62,7 +62,7 @@ double Now() { return CivilTime::FromDateTime(Clock::Instance().Now()); }
 // The range of dates the program computes charts for, with room for dates of the Julian
 // calendar before their conversion.
 void PrepareDateEdit(QDateTimeEdit* edit, int language, bool withTime) {
-    CivilTime::Prepare(edit, language, withTime);
+    CivilTime::SetUp(edit, language, withTime);
     edit->setMinimumDateTime(QDateTime(QDate(1500, 1, 1), QTime(0, 0), Qt::UTC));
     edit->setMaximumDateTime(QDateTime(QDate(3000, 12, 31), QTime(23, 59, 59), Qt::UTC));
     edit->setCalendarPopup(true);
@@ -118,18 +118,16 @@ TFrmOsoby::TFrmOsoby(DataStore& store, ZoneTable* zones, QWidget* parent)
     layout->addLayout(top, 1);
     layout->addLayout(bottom);
 
-    placeRecords_ = std::make_unique<PlaceRecords>(store_.files().personal(), store_.columns());
-    stateRecords_ = std::make_unique<StateRecords>(store_.files().personal(), store_.columns());
+    placeRecords_ = std::make_unique<PlaceStore>(store_.files().personal(), store_.columns());
+    stateRecords_ = std::make_unique<ZoneChanges>(store_.files().personal(), store_.columns());
 
     personList_ = new ListSearch(searchOsoba_, gridOsoba_, ListSearch::kFilterOnEnter | ListSearch::kDownIntoList | ListSearch::kKeepARow, this);
     personList_->SetLoader([this](const QString& filter) {
-        std::vector<std::pair<int, std::string>> rows;
-        for (const Person& p : persons_.Persons(filter.toStdString())) rows.emplace_back(static_cast<int>(p.id), p.jmeno);
-        return NameOrder::Sorted(rows, store_.language());
+        return NameOrder::Sorted(persons_.Names(filter.toStdString()), store_.language());
     });
     connect(personList_, &ListSearch::CurrentChanged, this, &TFrmOsoby::OnPersonChanged);
     const auto placeLoader = [this](const QString& filter) {
-        return NameOrder::Sorted(placeRecords_->List(filter.toStdString()), store_.language());
+        return NameOrder::Sorted(placeRecords_->Names(filter.toStdString()), store_.language());
     };
     placeList_ = new ListSearch(searchMisto_, listMista_, ListSearch::kDownIntoList | ListSearch::kKeepARow, this);
     placeList_->SetLoader(placeLoader);
@@ -485,7 +483,7 @@ int TFrmOsoby::CurrentEventId() const {
 }
 
 void TFrmOsoby::ReloadPlaceLists() {
-    placeRecords_ = std::make_unique<PlaceRecords>(store_.files().personal(), store_.columns());
+    placeRecords_ = std::make_unique<PlaceStore>(store_.files().personal(), store_.columns());
     const bool wasLoading = loading_;
     loading_ = true;
     placeList_->Reload();
@@ -500,7 +498,7 @@ void TFrmOsoby::Initialize() {
     panelOsoby_->setFixedWidth(kPanelWidth);
     const int language = store_.language();
     PrepareDateEdit(dateEvent_, language, true);
-    stateRecords_ = std::make_unique<StateRecords>(store_.files().personal(), store_.columns());
+    stateRecords_ = std::make_unique<ZoneChanges>(store_.files().personal(), store_.columns());
     personPending_ = insertingPerson_ = eventPending_ = insertingEvent_ = false;
     changed_ = false;
     searchOsoba_->clear();
@@ -1016,7 +1014,7 @@ void TFrmOsoby::ChoosePlace() {
     }
     const int current = eventsPage ? eventPlaceList_->CurrentId() : placeList_->CurrentId();
     const int chosen = places_->ChoosePlace(current);
-    stateRecords_ = std::make_unique<StateRecords>(store_.files().personal(), store_.columns());
+    stateRecords_ = std::make_unique<ZoneChanges>(store_.files().personal(), store_.columns());
     ReloadPlaceLists();
     if (chosen > 0 && placeRecords_->Name(chosen).empty() == false) {
         loading_ = true;
@@ -1071,7 +1069,7 @@ void TFrmOsoby::OpenStates() {
     }
     lc_->Preselect(StateOfPlace(place), CivilYear(datum));
     lc_->exec();
-    stateRecords_ = std::make_unique<StateRecords>(store_.files().personal(), store_.columns());
+    stateRecords_ = std::make_unique<ZoneChanges>(store_.files().personal(), store_.columns());
     if (eventsPage) ComputeEventZone();
     else ComputeZone();
 }

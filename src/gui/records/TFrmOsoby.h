@@ -39,10 +39,10 @@ namespace orvelan {
 class DataStore;
 class ListSearch;
 class NoteEditor;
-class PlaceRecords;
-class StateRecords;
+class PlaceStore;
 class TFrmLc;
 class TFrmMIsta;
+class ZoneChanges;
 class ZoneTable;
 
 class TFrmOsoby : public DialogBase {
@@ -190,8 +190,8 @@ private:
     std::unique_ptr<TFrmMIsta> ownPlaces_;
     std::unique_ptr<TFrmLc> ownLc_;
     PersonStore persons_;
-    std::unique_ptr<PlaceRecords> placeRecords_;
-    std::unique_ptr<StateRecords> stateRecords_;
+    std::unique_ptr<PlaceStore> placeRecords_;
+    std::unique_ptr<ZoneChanges> stateRecords_;
     ListSearch* personList_ = nullptr;
     ListSearch* placeList_ = nullptr;
     ListSearch* eventPlaceList_ = nullptr;

@@ -4,8 +4,9 @@
 #pragma once
 
 #include <string>
-#include <utility>
 #include <vector>
+
+#include "store/NameRow.h"
 
 namespace orvelan {
 
@@ -13,9 +14,9 @@ class Database;
 
 class NameQuery {
 public:
-    static std::vector<std::pair<int, std::string>> Rows(Database& db, const std::string& table,
-                                                         const std::string& column,
-                                                         const std::string& contains);
+    // In the order of the IDs; the windows sort by the alphabet of their language.
+    static std::vector<NameRow> Rows(Database& db, const std::string& table, const std::string& column,
+                                     const std::string& contains);
 };
 
 }  // namespace orvelan

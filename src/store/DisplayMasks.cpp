@@ -1,0 +1,50 @@
+#include "store/DisplayMasks.h"
+
+#include "engine/ChartData.h"
+#include "store/Database.h"
+#include "store/Transaction.h"
+
+namespace orvelan {
+
+std::string DisplayMasks::DefaultObjectMask() {
+    std::string mask(obj::Count, '0');
+    for (int id = obj::Sun; id <= obj::Pluto; ++id) mask[id - 1] = '1';
+    for (int id : {obj::Node, obj::OppositeNode}) mask[id - 1] = '1';
+    for (int id = obj::Ascendant; id <= obj::ImumCoeli; ++id) mask[id - 1] = '1';
+    return mask;
+}
+
+std::array<std::string, DisplayMasks::kRows> DisplayMasks::Read() const {
+    std::array<std::string, kRows> masks;
+    Statement st = db_.Prepare("SELECT Hodnota FROM Zobraz WHERE ID = ?");
+    for (int row = 0; row < kRows; ++row) {
+        st.Reset();
+        st.Bind(1, row);
+        std::string value = st.Step() ? st.ColumnText(0) : std::string();
+        const bool objects = row < kObjectRows;
+        if (value.empty()) value = objects ? DefaultObjectMask() : kDefaultAspectMask;
+        value.resize(objects ? kObjectMaskLength : kAspectMaskLength, '0');
+        masks[static_cast<std::size_t>(row)] = value;
+    }
+    return masks;
+}
+
+int DisplayMasks::SeedMissing() {
+    Statement has = db_.Prepare("SELECT 1 FROM Zobraz WHERE ID = ?");
+    Statement insert = db_.Prepare("INSERT INTO Zobraz (ID, Hodnota) VALUES (?, ?)");
+    const std::string objects = DefaultObjectMask();
+    int inserted = 0;
+    Transaction t(db_);
+    for (int id = 0; id < kRows; ++id) {
+        has.Reset();
+        has.Bind(1, id);
+        if (has.Step()) continue;
+        insert.Reset();
+        insert.BindAll(id, id < kObjectRows ? objects : std::string(kDefaultAspectMask)).Run();
+        ++inserted;
+    }
+    t.Commit();
+    return inserted;
+}
+
+}  // namespace orvelan

@@ -1,0 +1,36 @@
+// The display masks (table Zobraz of personal.dbm): rows 0..5 the object masks of chart
+// slots 0..5, 195 characters "1"/"0" in object order; rows 6..11 their aspect masks, 20
+// characters in aspect-kind order.
+#pragma once
+
+#include <array>
+#include <string>
+
+namespace orvelan {
+
+class Database;
+
+class DisplayMasks {
+public:
+    static constexpr int kRows = 12;
+    static constexpr int kObjectRows = 6;
+    static constexpr std::size_t kObjectMaskLength = 195;
+    static constexpr std::size_t kAspectMaskLength = 20;
+    // The Sun to Pluto, the node pair and the four angles.
+    static std::string DefaultObjectMask();
+    static constexpr const char* kDefaultAspectMask = "11111000000000000000";
+
+    explicit DisplayMasks(Database& personal) : db_(personal) {}
+
+    // The twelve masks; a missing or empty row gives the default mask, and every mask is cut
+    // or filled with "0" to its length.
+    std::array<std::string, kRows> Read() const;
+    // Inserts the default masks for the rows that have none; existing rows are never
+    // changed, empty ones included. Returns the rows inserted.
+    int SeedMissing();
+
+private:
+    Database& db_;
+};
+
+}  // namespace orvelan

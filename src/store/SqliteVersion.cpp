@@ -1,0 +1,9 @@
+#include "store/SqliteVersion.h"
+
+#include <sqlite3.h>
+
+namespace orvelan {
+
+std::string SqliteVersion() { return sqlite3_libversion(); }
+
+}  // namespace orvelan
