@@ -71,16 +71,19 @@ struct Fixture {
         FillChart(*engine, slot::Nat, 0.0);
         FillChart(*engine, slot::Tranz, 33.0);
     }
-    const QImage& Draw(int slot, int size = 630, int selected = 0, bool inner = false) {
+    ChartWheel::Request RequestFor(int slot, QSize size, int selected = 0, bool inner = false) const {
         ChartWheel::Request r;
         r.engine = engine.get();
         r.settings = &settings;
         r.phrases = &phrases;
         r.slot = slot;
-        r.size = QSize(size, size);
+        r.size = size;
         r.selected = selected;
         r.selectedInner = inner;
-        return wheel.Redraw(r);
+        return r;
+    }
+    const QImage& Draw(int slot, int size = 630, int selected = 0, bool inner = false) {
+        return wheel.Redraw(RequestFor(slot, QSize(size, size), selected, inner));
     }
 };
 
@@ -549,13 +552,7 @@ private slots:
         } cases[] = {{slot::Nat, 0, 1.0}, {slot::Nat, 3, 1.0}, {slot::Tranz, 0, 1.0}, {slot::Tranz, 6, 2.0}};
         for (const auto& c : cases) {
             Fixture f;
-            ChartWheel::Request r;
-            r.engine = f.engine.get();
-            r.settings = &f.settings;
-            r.phrases = &f.phrases;
-            r.slot = c.slot;
-            r.selected = c.selected;
-            r.size = QSize(520, 480);
+            ChartWheel::Request r = f.RequestFor(c.slot, QSize(520, 480), c.selected);
             r.devicePixelRatio = c.dpr;
             f.wheel.Redraw(r);  // the second redraw takes the ring from the cache
             const QImage screen = f.wheel.Redraw(r).copy();
@@ -569,12 +566,7 @@ private slots:
     // Vector outputs through the same painting: an SVG with the glyph paths and a PDF page.
     void paintsAsSvgAndPdf() {
         Fixture f;
-        ChartWheel::Request r;
-        r.engine = f.engine.get();
-        r.settings = &f.settings;
-        r.phrases = &f.phrases;
-        r.slot = slot::Nat;
-        r.size = QSize(600, 600);
+        const ChartWheel::Request r = f.RequestFor(slot::Nat, QSize(600, 600));
         f.wheel.Redraw(r);
         const int glyphs = f.wheel.GlyphsDrawn();
         QVERIFY(glyphs > 10);
