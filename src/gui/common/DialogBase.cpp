@@ -34,9 +34,9 @@ QRect OnScreen(QRect r) {
 }
 }  // namespace
 
-QPushButton* MakeButton(const char* name, QWidget* parent) {
+QPushButton* MakeButton(const QString& name, QWidget* parent) {
     auto* b = new QPushButton(parent);
-    b->setObjectName(QString::fromLatin1(name));
+    b->setObjectName(name);
     b->setAutoDefault(false);
     return b;
 }

@@ -26,7 +26,8 @@ namespace orvelan {
 
 // A push button with an object name that never becomes the dialog's default button (so that
 // Enter in a field does not press it).
-QPushButton* MakeButton(const char* name, QWidget* parent);
+QPushButton* MakeButton(const QString& name, QWidget* parent);
+inline QPushButton* MakeButton(const char* name, QWidget* parent) { return MakeButton(QString::fromLatin1(name), parent); }
 
 class DialogBase : public QDialog {
     Q_OBJECT

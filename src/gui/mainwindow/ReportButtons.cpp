@@ -4,6 +4,7 @@
 #include <QScrollArea>
 #include <QVBoxLayout>
 
+#include "gui/common/DialogBase.h"
 #include "gui/common/UiContext.h"
 
 namespace orvelan {
@@ -91,9 +92,7 @@ ReportButtons::ReportButtons(QWidget* parent) : QTabWidget(parent) {
                 name = QString::fromLatin1(spec.name) + (spec.tabs == kPar ? QString() : QString::fromLatin1(kSuffix[tab]));
             else
                 name = QString::fromLatin1(tab == 0 ? spec.tedName : spec.natName);
-            auto* button = new QPushButton(page);
-            button->setObjectName(name);
-            button->setAutoDefault(false);
+            QPushButton* button = MakeButton(name, page);
             button->setEnabled(false);
             layout->addWidget(button);
             buttons_[{tab, spec.report}] = button;

@@ -273,9 +273,7 @@ void TFrmHlavni::BuildLeftPanel() {
     layout->addWidget(pageLevy_, 2);
     connect(pageLevy_, &QTabWidget::currentChanged, this, &TFrmHlavni::OnTabChanged);
 
-    buttonNezobraz_ = new QPushButton(panelLevy_);
-    buttonNezobraz_->setObjectName(QStringLiteral("ButtonNezobraz"));
-    buttonNezobraz_->setAutoDefault(false);
+    buttonNezobraz_ = MakeButton("ButtonNezobraz", panelLevy_);
     buttonNezobraz_->setEnabled(false);  // the list of objects not drawn is not part of the program yet
     buttonNezobraz_->hide();
     layout->addWidget(buttonNezobraz_);

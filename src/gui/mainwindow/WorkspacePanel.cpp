@@ -14,6 +14,7 @@
 
 #include "engine/ChartData.h"
 #include "engine/Format.h"
+#include "gui/common/DialogBase.h"
 #include "gui/common/SearchList.h"
 #include "gui/common/UiContext.h"
 #include "gui/mainwindow/SlotInputs.h"
@@ -29,13 +30,6 @@ QLabel* NamedLabel(const QString& name, QWidget* parent) {
     label->setObjectName(name);
     label->setWordWrap(true);
     return label;
-}
-
-QPushButton* NamedButton(const QString& name, QWidget* parent) {
-    auto* button = new QPushButton(parent);
-    button->setObjectName(name);
-    button->setAutoDefault(false);
-    return button;
 }
 
 QCheckBox* NamedCheck(const QString& name, QWidget* parent) {
@@ -125,7 +119,7 @@ QWidget* WorkspacePanel::BuildDate() {
     auto* row = new QHBoxLayout;
     row->addWidget(labelDatum, 1);
     if (kind_ == Workspace::Ted) {
-        buttonTed = NamedButton(QStringLiteral("ButtonTed"), box);
+        buttonTed = MakeButton(QStringLiteral("ButtonTed"), box);
         row->addWidget(buttonTed);
     }
     layout->addLayout(row);
@@ -149,19 +143,19 @@ QWidget* WorkspacePanel::BuildPlace() {
     labelStat = NamedLabel(QStringLiteral("LabelStat") + suffix_, box);
     const QString gridName = kind_ == Workspace::Ted ? QStringLiteral("DBGridMistaTed") : QStringLiteral("DBGridMisto") + suffix_;
     placeList = new SearchList(QStringLiteral("SearchMisto") + suffix_, gridName, kPlacePanelHeight, box);
-    buttonMista = NamedButton(kind_ == Workspace::Tranz ? QStringLiteral("Button2") : QStringLiteral("ButtonMista") + suffix_, box);
+    buttonMista = MakeButton(kind_ == Workspace::Tranz ? QStringLiteral("Button2") : QStringLiteral("ButtonMista") + suffix_, box);
     layout->addWidget(labelMisto);
     layout->addWidget(labelStat);
     layout->addWidget(placeList);
     layout->addWidget(buttonMista);
     if (kind_ == Workspace::Ted) {
-        buttonUlozOsobu = NamedButton(QStringLiteral("ButtonUlozOsobuTed"), box);
+        buttonUlozOsobu = MakeButton(QStringLiteral("ButtonUlozOsobuTed"), box);
         layout->addWidget(buttonUlozOsobu);
     } else if (kind_ == Workspace::Tranz) {
-        buttonPobyt = NamedButton(QStringLiteral("ButtonPobyt"), box);
+        buttonPobyt = MakeButton(QStringLiteral("ButtonPobyt"), box);
         layout->addWidget(buttonPobyt);
     } else {
-        buttOsoby = NamedButton(QStringLiteral("ButtOsoby") + suffix_, box);
+        buttOsoby = MakeButton(QStringLiteral("ButtOsoby") + suffix_, box);
         layout->addWidget(buttOsoby);
     }
     return box;
@@ -179,8 +173,8 @@ QWidget* WorkspacePanel::BuildHouses() {
         NamedCheck((ted ? QStringLiteral("CheckKreslitAspekty") : QStringLiteral("CheckKresliAspekty")) + suffix_, box);
     checkAspektyDomu = NamedCheck(
         (ted ? QStringLiteral("CheckKresliAspektyDomy") : QStringLiteral("CheckKresliAspektyDomu")) + suffix_, box);
-    buttAspekty = NamedButton(QStringLiteral("ButtAspekty") + suffix_, box);
-    buttZobraz = NamedButton(QStringLiteral("ButtZobraz") + suffix_, box);
+    buttAspekty = MakeButton(QStringLiteral("ButtAspekty") + suffix_, box);
+    buttZobraz = MakeButton(QStringLiteral("ButtZobraz") + suffix_, box);
     layout->addWidget(labelDomy);
     layout->addWidget(comboDomy);
     layout->addWidget(checkDomy);
@@ -196,8 +190,8 @@ QWidget* WorkspacePanel::BuildEvents() {
     auto* layout = Column(box);
     labelEvents = NamedLabel(QStringLiteral("LabelEventTranz"), box);
     eventList = new SearchList(QStringLiteral("SearchEventTranz"), QStringLiteral("DBGridEventTranz"), kEventPanelHeight, box);
-    buttonEventVybrat = NamedButton(QStringLiteral("ButtonEventVybrat"), box);
-    buttonEventTranz = NamedButton(QStringLiteral("ButtonEventTranz"), box);
+    buttonEventVybrat = MakeButton(QStringLiteral("ButtonEventVybrat"), box);
+    buttonEventTranz = MakeButton(QStringLiteral("ButtonEventTranz"), box);
     layout->addWidget(labelEvents);
     layout->addWidget(eventList);
     layout->addWidget(buttonEventVybrat);
