@@ -75,7 +75,10 @@ void DialogBase::RestoreGeometry() {
     const int h = std::max(minimumSizeHint().height(), number("Height", d.height()));
     const bool stored = s.GetString(KeyOf(geometryKey_, "X"), "").size() > 0;
     if (stored || !d.topLeft().isNull()) {
-        setGeometry(OnScreen(QRect(number("X", d.x()), number("Y", d.y()), w, h)));
+        // The position is the frame's, as pos() reports it; the size is the window's own.
+        const QRect r = OnScreen(QRect(number("X", d.x()), number("Y", d.y()), w, h));
+        resize(r.size());
+        move(r.topLeft());
     } else {
         resize(w, h);
     }
@@ -85,8 +88,8 @@ void DialogBase::StoreGeometry() {
     if (geometryKey_.isEmpty() || !geometryRestored_) return;
     SettingsStore* s = UiContext::WritableSettings();
     if (!s) return;
-    s->SetInt(KeyOf(geometryKey_, "X"), x());
-    s->SetInt(KeyOf(geometryKey_, "Y"), y());
+    s->SetInt(KeyOf(geometryKey_, "X"), pos().x());
+    s->SetInt(KeyOf(geometryKey_, "Y"), pos().y());
     s->SetInt(KeyOf(geometryKey_, "Width"), width());
     s->SetInt(KeyOf(geometryKey_, "Height"), height());
 }
