@@ -82,6 +82,12 @@ std::vector<NameRow> PersonStore::Names(const std::string& contains) const {
     return out;
 }
 
+std::size_t PersonStore::Count() const {
+    Statement s = db_.Prepare("SELECT COUNT(*) FROM Osoby");
+    s.Step();
+    return static_cast<std::size_t>(s.ColumnInt64(0));
+}
+
 bool PersonStore::NameExists(const std::string& jmeno) const {
     Statement s = db_.Prepare("SELECT 1 FROM Osoby WHERE Upper(Jmeno) = Upper(?) LIMIT 1");
     s.Bind(1, jmeno);

@@ -2,6 +2,7 @@
 // the persons lists, and the zone of a birth or an event from the state of its place.
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
 #include <optional>
 #include <string>
@@ -24,6 +25,8 @@ public:
     std::vector<Person> Persons(const std::string& contains = std::string()) const;
     // (ID, Jmeno) of the same persons in the same order.
     std::vector<NameRow> Names(const std::string& contains = std::string()) const;
+    // The number of persons in the table, whatever a list shows of them.
+    std::size_t Count() const;
     // Whether a person of this name exists, letter case aside.
     bool NameExists(const std::string& jmeno) const;
     // True when some person has the place as birthplace.

@@ -215,6 +215,60 @@ private slots:
         QCOMPARE(store_->Find(cyril_)->jmeno, std::string("Cyril"));
     }
 
+    // A change on the note page alone makes the person changed: it is saved before another
+    // person is shown, and the note page then shows the other person's note.
+    void aNoteEditedAloneIsSavedBeforeAnotherPersonIsShown() {
+        Open(adam_);
+        w_->PageControl1()->setCurrentIndex(TFrmOsoby::kNotePage);
+        QVERIFY(!w_->PersonPending());
+        QTest::keyClicks(w_->DBRichEditor1()->Editor(), "Poznamka");
+        QVERIFY(w_->PersonPending());
+        SelectIn(w_->GridOsoba(), bozena_);
+        QCOMPARE(w_->CurrentPersonId(), bozena_);
+        QVERIFY(!w_->PersonPending());
+        QVERIFY(w_->DBRichEditor1()->Editor()->toPlainText().isEmpty());
+        const auto note = store_->Find(adam_)->poznRtf;
+        QVERIFY(QByteArray(reinterpret_cast<const char*>(note.data()), static_cast<int>(note.size())).startsWith("{\\rtf1"));
+        SelectIn(w_->GridOsoba(), adam_);
+        QCOMPARE(w_->DBRichEditor1()->Editor()->toPlainText(), QString("Poznamka"));
+    }
+
+    // The events page follows the person: a new person has no events and cannot get one until
+    // it is saved; cancelled, the events of the person shown before come back.
+    void aNewPersonHasNoEventsUntilItIsSaved() {
+        Open(adam_);
+        w_->ButtonNovy()->click();
+        w_->PageControl1()->setCurrentIndex(TFrmOsoby::kEventsPage);
+        QCOMPARE(w_->DBGridEvent()->rowCount(), 0);
+        QVERIFY(!w_->ButtonNovyEvent()->isEnabled());
+        QVERIFY(!w_->Panel15()->isEnabled());
+        w_->PageControl1()->setCurrentIndex(TFrmOsoby::kPersonPage);
+        w_->ButtonSmaz()->click();  // drops the new person
+        QVERIFY(!w_->InsertingPerson());
+        QCOMPARE(w_->CurrentPersonId(), adam_);
+        w_->PageControl1()->setCurrentIndex(TFrmOsoby::kEventsPage);
+        QCOMPARE(w_->DBGridEvent()->rowCount(), 2);
+        QVERIFY(w_->ButtonNovyEvent()->isEnabled());
+        QCOMPARE(w_->DBEditEventNazev()->text(), QString("Maturita"));
+
+        w_->PageControl1()->setCurrentIndex(TFrmOsoby::kPersonPage);
+        w_->ButtonNovy()->click();
+        QTest::keyClicks(w_->DBEdit1(), "Dana");
+        SelectIn(w_->ListBoxMista(), kPraha);
+        w_->ButtonUloz()->click();
+        QVERIFY(w_->CurrentPersonId() > 0);
+        w_->PageControl1()->setCurrentIndex(TFrmOsoby::kEventsPage);
+        QCOMPARE(w_->DBGridEvent()->rowCount(), 0);
+        QVERIFY(w_->ButtonNovyEvent()->isEnabled());
+        w_->ButtonNovyEvent()->click();
+        QTest::keyClicks(w_->DBEditEventNazev(), "Krest");
+        SelectIn(w_->ListBoxMistaEvent(), kBrno);
+        w_->ButtonUlozEvent()->click();
+        const auto events = store_->Events(w_->CurrentPersonId());
+        QCOMPARE(events.size(), std::size_t(1));
+        QCOMPARE(events.front().nazev, std::string("Krest"));
+    }
+
     void deletingAPersonDeletesItsEventsAndOnlyThose() {
         Open(adam_);
         fx_->dialogs.Answer(TFrmDotaz::kNo);

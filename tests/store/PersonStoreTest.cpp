@@ -198,5 +198,32 @@ TEST(PersonStoreRows, BirthDataNamesAndDeletion) {
     EXPECT_EQ(store.Names()[0].id, other);
 }
 
+// The persons window keeps the last person of the table from deletion: the count is that of
+// the whole table, not of the persons a search leaves, and follows inserts and deletions.
+TEST(PersonStoreRows, CountIsTheWholeTable) {
+    testing::EmptyPersonal personal;
+    PersonStore store(personal.db);
+    EXPECT_EQ(store.Count(), 0u);
+    std::int64_t ids[3] = {};
+    const char* names[] = {"Adam", "Božena", "Cyril"};
+    for (int i = 0; i < 3; ++i) {
+        Person p;
+        p.jmeno = names[i];
+        ids[i] = store.Insert(p);
+        EXPECT_EQ(store.Count(), static_cast<std::size_t>(i + 1));
+    }
+    PersonEvent e;
+    e.osoba = ids[0];
+    e.nazev = "Svatba";
+    store.InsertEvent(e);
+    ASSERT_EQ(store.Persons("cyr").size(), 1u);
+    EXPECT_EQ(store.Count(), 3u);  // events and a search change nothing
+    store.Remove(ids[0]);
+    EXPECT_EQ(store.Count(), 2u);
+    EXPECT_EQ(store.Count(), store.Persons().size());
+    store.Remove(ids[0]);  // no longer there
+    EXPECT_EQ(store.Count(), 2u);
+}
+
 }  // namespace
 }  // namespace orvelan

@@ -11,40 +11,33 @@
 // TablesChanged() tells the caller to re-read Osoby and Event.
 #pragma once
 
-
 #include <memory>
-#include <vector>
-
-#include "store/Person.h"
-#include "store/PersonStore.h"
-
-class QButtonGroup;
-class QCheckBox;
-class QDateTimeEdit;
-class QGroupBox;
-class QLabel;
-class QLineEdit;
-class QListView;
-class QPlainTextEdit;
-class QPushButton;
-class QRadioButton;
-class QTableWidget;
-class QTabWidget;
-class QWidget;
 
 #include "gui/common/DialogBase.h"
+#include "gui/records/EventsPage.h"
+#include "gui/records/NotePage.h"
+#include "gui/records/PersonPage.h"
+#include "store/PersonStore.h"
+
+class QLineEdit;
+class QListView;
+class QPushButton;
+class QTabWidget;
+class QWidget;
 
 namespace orvelan {
 
 class DataStore;
 class ListSearch;
-class NoteEditor;
-class PlaceStore;
+class PersonPlaces;
 class TFrmLc;
 class TFrmMIsta;
-class ZoneChanges;
 class ZoneTable;
 
+// The window keeps the persons list, the page control with the person, note and events pages
+// and the buttons below them; it moves the pages to the person chosen in the list (a changed
+// person is saved with the checks first), saves what the person and note pages collect, and
+// opens the places and states windows for the page shown.
 class TFrmOsoby : public DialogBase {
     Q_OBJECT
 public:
@@ -70,59 +63,64 @@ public:
     void SetStatesWindow(TFrmLc* lc) { lc_ = lc; }
 
     int CurrentPersonId() const;
-    int CurrentEventId() const;
-    double WorkingZone() const { return workingZone_; }
-    bool PersonPending() const { return personPending_; }
-    bool InsertingPerson() const { return insertingPerson_; }
-    bool EventPending() const { return eventPending_; }
-    bool InsertingEvent() const { return insertingEvent_; }
+    int CurrentEventId() const { return eventsPage_->CurrentEventId(); }
+    double WorkingZone() const { return personPage_->WorkingZone(); }
+    // The shown person was changed on the person or the note page, or is a new one.
+    bool PersonPending() const { return personPage_->Pending() || notePage_->Pending(); }
+    bool InsertingPerson() const { return personPage_->Inserting(); }
+    bool EventPending() const { return eventsPage_->Pending(); }
+    bool InsertingEvent() const { return eventsPage_->Inserting(); }
+
+    PersonPage* PersonTab() const { return personPage_; }
+    NotePage* NoteTab() const { return notePage_; }
+    EventsPage* EventsTab() const { return eventsPage_; }
 
     QLineEdit* SearchStat() const { return searchOsoba_; }
     QListView* GridOsoba() const { return gridOsoba_; }
     QPushButton* ButtonNovy() const { return buttonNovy_; }
     QPushButton* ButtonSmaz() const { return buttonSmaz_; }
     QTabWidget* PageControl1() const { return pages_; }
-    QLineEdit* DBEdit1() const { return editJmeno_; }
-    QRadioButton* RadioSex(int sex) const { return radioSex_[sex]; }
-    QCheckBox* CheckNeznami() const { return checkNeznami_; }
-    QDateTimeEdit* DateTimeNaroz() const { return dateNaroz_; }
-    QPushButton* ButtonGregor() const { return buttonGregor_; }
-    QLineEdit* SearchBoxMisto() const { return searchMisto_; }
-    QListView* ListBoxMista() const { return listMista_; }
-    QPushButton* ButtonMista() const { return buttonMista_; }
-    QPushButton* ButtonStaty() const { return buttonStaty_; }
-    QLabel* LabelZona() const { return labelZona_; }
-    QLabel* LabelStat() const { return labelStat_; }
-    QLineEdit* EditMesto() const { return editMesto_; }
-    QLineEdit* EditUlice() const { return editUlice_; }
-    QLineEdit* EditPSC() const { return editPsc_; }
-    QLineEdit* EditKraj() const { return editKraj_; }
-    QLineEdit* EditStat() const { return editStat_; }
-    QLineEdit* EditMail() const { return editMail_; }
-    QPushButton* ButtonMail() const { return buttonMail_; }
-    QLineEdit* EditWeb() const { return editWeb_; }
-    QPushButton* ButtonWeb() const { return buttonWeb_; }
-    QLineEdit* EditTel() const { return editTel_; }
-    QPlainTextEdit* DBMemo1() const { return memoAdresa_; }
-    QPushButton* ButtonUloz() const { return buttonUloz_; }
-    NoteEditor* DBRichEditor1() const { return note_; }
-    QPushButton* Button2() const { return button2_; }
-    QLineEdit* SearchBoxEvent() const { return searchEvent_; }
-    QTableWidget* DBGridEvent() const { return gridEvent_; }
-    QPushButton* ButtonNovyEvent() const { return buttonNovyEvent_; }
-    QPushButton* ButtonSmazEvent() const { return buttonSmazEvent_; }
-    QWidget* Panel15() const { return panel15_; }
-    QLineEdit* DBEditEventNazev() const { return editEventNazev_; }
-    QDateTimeEdit* DateTimeEvent() const { return dateEvent_; }
-    QPushButton* ButtonGregorEvent() const { return buttonGregorEvent_; }
-    QLineEdit* SearchBox1() const { return searchMistoEvent_; }
-    QListView* ListBoxMistaEvent() const { return listMistaEvent_; }
-    QPushButton* ButtonMistaEvent() const { return buttonMistaEvent_; }
-    QPushButton* ButtonStatyEvent() const { return buttonStatyEvent_; }
-    QLabel* LabelZonaEvent() const { return labelZonaEvent_; }
-    QLabel* LabelStatEvent() const { return labelStatEvent_; }
-    QPlainTextEdit* DBMemo2() const { return memoEvent_; }
-    QPushButton* ButtonUlozEvent() const { return buttonUlozEvent_; }
+    QLineEdit* DBEdit1() const { return personPage_->DBEdit1(); }
+    QRadioButton* RadioSex(int sex) const { return personPage_->RadioSex(sex); }
+    QCheckBox* CheckNeznami() const { return personPage_->CheckNeznami(); }
+    QDateTimeEdit* DateTimeNaroz() const { return personPage_->DateTimeNaroz(); }
+    QPushButton* ButtonGregor() const { return personPage_->ButtonGregor(); }
+    QLineEdit* SearchBoxMisto() const { return personPage_->SearchBoxMisto(); }
+    QListView* ListBoxMista() const { return personPage_->ListBoxMista(); }
+    QPushButton* ButtonMista() const { return personPage_->ButtonMista(); }
+    QPushButton* ButtonStaty() const { return personPage_->ButtonStaty(); }
+    QLabel* LabelZona() const { return personPage_->LabelZona(); }
+    QLabel* LabelStat() const { return personPage_->LabelStat(); }
+    QLineEdit* EditMesto() const { return personPage_->EditMesto(); }
+    QLineEdit* EditUlice() const { return personPage_->EditUlice(); }
+    QLineEdit* EditPSC() const { return personPage_->EditPSC(); }
+    QLineEdit* EditKraj() const { return personPage_->EditKraj(); }
+    QLineEdit* EditStat() const { return personPage_->EditStat(); }
+    QLineEdit* EditMail() const { return personPage_->EditMail(); }
+    QPushButton* ButtonMail() const { return personPage_->ButtonMail(); }
+    QLineEdit* EditWeb() const { return personPage_->EditWeb(); }
+    QPushButton* ButtonWeb() const { return personPage_->ButtonWeb(); }
+    QLineEdit* EditTel() const { return personPage_->EditTel(); }
+    QPlainTextEdit* DBMemo1() const { return personPage_->DBMemo1(); }
+    QPushButton* ButtonUloz() const { return personPage_->ButtonUloz(); }
+    NoteEditor* DBRichEditor1() const { return notePage_->DBRichEditor1(); }
+    QPushButton* Button2() const { return notePage_->Button2(); }
+    QLineEdit* SearchBoxEvent() const { return eventsPage_->SearchBoxEvent(); }
+    QTableWidget* DBGridEvent() const { return eventsPage_->DBGridEvent(); }
+    QPushButton* ButtonNovyEvent() const { return eventsPage_->ButtonNovyEvent(); }
+    QPushButton* ButtonSmazEvent() const { return eventsPage_->ButtonSmazEvent(); }
+    QWidget* Panel15() const { return eventsPage_->Panel15(); }
+    QLineEdit* DBEditEventNazev() const { return eventsPage_->DBEditEventNazev(); }
+    QDateTimeEdit* DateTimeEvent() const { return eventsPage_->DateTimeEvent(); }
+    QPushButton* ButtonGregorEvent() const { return eventsPage_->ButtonGregorEvent(); }
+    QLineEdit* SearchBox1() const { return eventsPage_->SearchBox1(); }
+    QListView* ListBoxMistaEvent() const { return eventsPage_->ListBoxMistaEvent(); }
+    QPushButton* ButtonMistaEvent() const { return eventsPage_->ButtonMistaEvent(); }
+    QPushButton* ButtonStatyEvent() const { return eventsPage_->ButtonStatyEvent(); }
+    QLabel* LabelZonaEvent() const { return eventsPage_->LabelZonaEvent(); }
+    QLabel* LabelStatEvent() const { return eventsPage_->LabelStatEvent(); }
+    QPlainTextEdit* DBMemo2() const { return eventsPage_->DBMemo2(); }
+    QPushButton* ButtonUlozEvent() const { return eventsPage_->ButtonUlozEvent(); }
     QPushButton* Button1() const { return button1_; }
     QPushButton* ButtonUse() const { return buttonUse_; }
     QPushButton* ButtonHelp() const { return buttonHelp_; }
@@ -134,53 +132,21 @@ protected:
     void SetCaptions() override;
     void Initialize() override;
     void done(int result) override;
-    bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
-    QWidget* BuildPersonPage();
-    QWidget* BuildNotePage();
-    QWidget* BuildEventsPage();
+    void SetPagesReady(bool ready);
     void ReloadPlaceLists();
-
-    // Persons.
     void OnPersonChanged(int id);
     void ShowPerson(int id);
     void OnPageChanged(int page);
-    void ComputeZone();
-    void ComputeEventZone();
-    void ShowZone(int placeId, double local, QLabel* zone, QLabel* state, double* result);
-    void MarkPerson();
     bool SavePerson();
     void CancelPerson();
     void NewPerson();
     void DeletePerson();
-    void SetPickerShowsTime(bool withTime);
-    void Gregor();
-    void MailLeft();
-    void WebLeft();
-    void OpenMail();
-    void OpenWeb();
     void EnablePersonList(bool enabled);
     void UpdateUse();
-
-    // Events.
-    void LoadEvents(int keepEventId);
-    void OnEventRow();
-    void ShowEvent(const PersonEvent* e);
-    void MarkEvent();
-    bool SaveEvent();
-    void CancelEvent();
-    void NewEvent();
-    void DeleteEvent();
-    void GregorEvent();
-    void EnableEventEditor();
-    void SearchEvents(const QString& text);
-    const PersonEvent* EventById(int id) const;
-
-    // Places and states.
     void ChoosePlace();
     void OpenStates();
-    int StateOfPlace(int placeId) const;
 
     DataStore& store_;
     ZoneTable* zones_;
@@ -190,28 +156,17 @@ private:
     std::unique_ptr<TFrmMIsta> ownPlaces_;
     std::unique_ptr<TFrmLc> ownLc_;
     PersonStore persons_;
-    std::unique_ptr<PlaceStore> placeRecords_;
-    std::unique_ptr<ZoneChanges> stateRecords_;
+    std::unique_ptr<PersonPlaces> placeZones_;
     ListSearch* personList_ = nullptr;
-    ListSearch* placeList_ = nullptr;
-    ListSearch* eventPlaceList_ = nullptr;
 
     int reference_ = 0;
     bool openEvents_ = false;
     int callerSlot_ = 2;
     bool callerCombined_ = false;
+    // False while the window is being set up: moves in the lists then do nothing.
     bool ready_ = false;
-    bool loading_ = false;
-    bool changed_ = false;
-    int shownPerson_ = 0;
-    bool personPending_ = false;
-    bool insertingPerson_ = false;
-    double workingZone_ = 0.0;
-    double eventZone_ = 0.0;
-    std::vector<PersonEvent> events_;
-    int shownEvent_ = 0;
-    bool eventPending_ = false;
-    bool insertingEvent_ = false;
+    // The program itself moves the persons list.
+    bool movingList_ = false;
 
     QWidget* panelOsoby_;
     QLineEdit* searchOsoba_;
@@ -219,69 +174,9 @@ private:
     QPushButton* buttonNovy_;
     QPushButton* buttonSmaz_;
     QTabWidget* pages_;
-    QGroupBox* groupAstro_;
-    QGroupBox* groupKontakt_;
-    QLabel* labelJmeno_;
-    QLineEdit* editJmeno_;
-    QGroupBox* groupSex_;
-    QButtonGroup* sexGroup_;
-    QRadioButton* radioSex_[3];
-    QCheckBox* checkNeznami_;
-    QLabel* labelDatum_;
-    QDateTimeEdit* dateNaroz_;
-    QPushButton* buttonGregor_;
-    QLabel* labelMisto_;
-    QLineEdit* searchMisto_;
-    QListView* listMista_;
-    QPushButton* buttonMista_;
-    QPushButton* buttonStaty_;
-    QLabel* labelZona_;
-    QLabel* labelStat_;
-    QLabel* labelUlice_;
-    QLineEdit* editUlice_;
-    QLabel* labelMesto_;
-    QLineEdit* editMesto_;
-    QLabel* labelPsc_;
-    QLineEdit* editPsc_;
-    QLabel* labelKraj_;
-    QLineEdit* editKraj_;
-    QLabel* labelStatAdresa_;
-    QLineEdit* editStat_;
-    QLabel* labelMail_;
-    QLineEdit* editMail_;
-    QPushButton* buttonMail_;
-    QLabel* labelWeb_;
-    QLineEdit* editWeb_;
-    QPushButton* buttonWeb_;
-    QLabel* labelTel_;
-    QLineEdit* editTel_;
-    QLabel* labelJine_;
-    QPlainTextEdit* memoAdresa_;
-    QPushButton* buttonUloz_;
-    NoteEditor* note_;
-    QPushButton* button2_;
-    QLineEdit* searchEvent_;
-    QTableWidget* gridEvent_;
-    QPushButton* buttonNovyEvent_;
-    QPushButton* buttonSmazEvent_;
-    QWidget* panel15_;
-    QLabel* labelEventOsoba_;
-    QLineEdit* editEventOsoba_;
-    QLabel* labelEventNazev_;
-    QLineEdit* editEventNazev_;
-    QLabel* labelEventDatum_;
-    QDateTimeEdit* dateEvent_;
-    QPushButton* buttonGregorEvent_;
-    QLabel* labelEventMisto_;
-    QLineEdit* searchMistoEvent_;
-    QListView* listMistaEvent_;
-    QPushButton* buttonMistaEvent_;
-    QPushButton* buttonStatyEvent_;
-    QLabel* labelZonaEvent_;
-    QLabel* labelStatEvent_;
-    QLabel* labelEventPozn_;
-    QPlainTextEdit* memoEvent_;
-    QPushButton* buttonUlozEvent_;
+    PersonPage* personPage_;
+    NotePage* notePage_;
+    EventsPage* eventsPage_;
     QPushButton* button1_;
     QPushButton* buttonUse_;
     QPushButton* buttonHelp_;
