@@ -39,7 +39,7 @@ AspectMatcher::AspectMatcher(const OrbTable& table, const AspectEnableMask& enab
     for (int o = 1; o <= obj::Count; ++o) group_[o] = static_cast<std::uint8_t>(OrbGroup(o));
 }
 
-AspectMatcher::AspectMatcher(const EngineState& e, ChartKind kind)
+AspectMatcher::AspectMatcher(const ChartTables& e, ChartKind kind)
     : AspectMatcher(e.orbs, ReadEnabledAspects(*e.settings), OrbScaling::Read(*e.settings), kind) {}
 
 void AspectMatcher::ChooseExactly(double s, int& first, int& second) const {

@@ -5,6 +5,7 @@
 #include <stdexcept>
 #include <string>
 
+#include "engine/ChartData.h"
 #include "engine/Settings.h"
 #include "engine/TimeBase.h"
 
@@ -48,7 +49,7 @@ double OrbFor(const OrbTable& table, const OrbScaling& scaling, int object1, int
     return v * (kind == ChartKind::Partner ? scaling.partnerPercent : scaling.transitPercent) / 100.0;
 }
 
-double OrbFor(const EngineState& e, int object1, int object2, int aspect, ChartKind kind) {
+double OrbFor(const ChartTables& e, int object1, int object2, int aspect, ChartKind kind) {
     return OrbFor(e.orbs, OrbScaling::Read(*e.settings), object1, object2, aspect, kind);
 }
 
