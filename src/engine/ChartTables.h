@@ -1,9 +1,10 @@
 // The tables every chart computation reads and none writes: the settings and phrase
 // sources, the orb table, the sign rulers, the minor-body elements, the balance texts and
 // the display masks. The program loads them at start-up and changes them only from its
-// own thread (language, orb window, object choice) while no worker is computing; any number
-// of threads may read one ChartTables at the same time (MapSettings and MapPhrases allow
-// concurrent reads; a worker that must not see later changes computes on a copy).
+// own thread (language, orb window, object choice). Any number of threads may read one
+// ChartTables at the same time while nobody changes it: the settings store, the phrase
+// table and MapSettings answer from memory without changing anything. A worker that must
+// go on while the program changes a table computes on a copy.
 #pragma once
 
 #include <array>

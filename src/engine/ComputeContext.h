@@ -1,7 +1,7 @@
 // The working storage of one computation off the chart slots: a search, a table over many
 // moments, a tool window. Each thread that computes makes its own context over the shared
 // chart tables (read only) and computes position sets into it, while the workspaces keep
-// their slots. A context holds no heap memory of its own (about 40 KB, docs/performance.md).
+// their slots. A context is 38 KB and holds no heap memory (docs/performance.md).
 #pragma once
 
 #include "engine/ChartData.h"
@@ -22,7 +22,8 @@ struct ComputeContext {
 
 // The positions of a chart for the input, as a chart slot gets them: bodies with their
 // light correction, houses, Vertex, lots, Selena, minor bodies, fixed stars and, when
-// "Sider" is on, the sidereal zodiac. No signs, houses of objects or aspects.
+// "Sider" is on, the sidereal zodiac. Signs and houses of the objects and the aspects are
+// left to the caller.
 void ComputePositions(ComputeContext& ctx, const Clovek& input);
 
 // The same into any position set and cusp table: the work shared by the chart slots and

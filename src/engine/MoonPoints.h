@@ -29,7 +29,8 @@ double ComputeSelena(double jd);
 
 struct MinorBodyRecord {
     PL pl;                 // the body (objects 11..36): position, sign, ruler, retrograde flag
-    SunWorkingValues sun;  // the Sun it is seen from: X and Y of the simple Sun of date
+    SunWorkingValues sun;  // the Sun it is seen from: X and Y of the simple Sun of date,
+                           // with the Sun's longitude of date
 };
 // A minor body from its elements at jd; `rulers` gives the ruler of its sign. A row without
 // usable elements gives an unset record.

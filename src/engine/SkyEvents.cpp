@@ -21,8 +21,8 @@ PL CorrectedSun(double jd) {
     return sun;
 }
 
-// The Moon's elongation from the Sun of the same moment (the Sun's longitude before its
-// light correction, which the Moon's correction does not change either).
+// The Moon's elongation from the Sun of the same moment, reckoned before the light
+// corrections as in a chart.
 double MoonElongation(double jd) { return ComputeMoon(jd, ComputeSun(jd).vector.longitude).moon.FazeStupne; }
 
 // Hourly steps from `start` until the target lies between two successive values, then
