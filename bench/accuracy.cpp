@@ -22,7 +22,7 @@
 #include <string>
 #include <vector>
 
-#include "engine/EngineState.h"
+#include "engine/ChartData.h"
 #include "engine/MoonPoints.h"
 #include "engine/PlanetTheory.h"
 #include "engine/SunPlanets.h"
@@ -83,17 +83,18 @@ int main(int argc, char** argv) {
     }
     const double first = JulianDayFromCivil(EncodeCivil(1601, 1, 1), 0.0);
     const double last = JulianDayFromCivil(EncodeCivil(3000, 12, 31, 23, 59), 0.0);
-    auto e = MakeEngineState();
+    PositionSet pl;
     const int bodies[] = {1, 2, 3, 4, 5, 6, 7, 8, 9, 10};
     Stat trunc[11], geometric[11], fixedFrame[11], chart[11], chartDt[11];
 
     long samples = 0;
     for (double jd = first; jd <= last; jd += step, ++samples) {
-        ComputeSun(*e, slot::Work, jd);
-        ComputeMoon(*e, slot::Work, jd);
-        for (int object = obj::Mercury; object <= obj::Pluto; ++object) ComputePlanet(*e, object, slot::Work, jd);
+        const SunRecord sun = ComputeSun(jd);
+        pl[obj::Sun] = sun.pl;
+        pl[obj::Moon] = ComputeMoon(jd, sun.vector.longitude).moon;
+        for (int object = obj::Mercury; object <= obj::Pluto; ++object) pl[object] = ComputePlanet(object, jd).pl;
         for (int object : bodies) {
-            const double ours = e->chart[slot::Work].pl[object].delka;
+            const double ours = pl[object].delka;
             const double geo = SweAtTT(object, jd, SweMode::Geometric).longitude;
             geometric[object].Add(LongitudeDifference(ours, geo) * 3600.0, jd);
             const double oursJ2000 = ours - PrecessionSinceJ2000(jd) * kRadToDeg;
@@ -102,9 +103,9 @@ int main(int argc, char** argv) {
             if (object != obj::Moon && object != obj::Venus && object != obj::Pluto)
                 trunc[object].Add(LongitudeDifference(ours, FullSeriesLongitude(object, jd)) * 3600.0, jd);
         }
-        for (int object : bodies) ApplyLightCorrection(*e, slot::Work, object);
+        for (int object : bodies) ApplyLightCorrection(object, pl[object]);
         for (int object : bodies) {
-            const double ours = e->chart[slot::Work].pl[object].delka;
+            const double ours = pl[object].delka;
             chart[object].Add(LongitudeDifference(ours, SweAtTT(object, jd, SweMode::Apparent).longitude) * 3600.0, jd);
             chartDt[object].Add(LongitudeDifference(ours, SweAtUT(object, jd, SweMode::Apparent).longitude) * 3600.0, jd);
         }

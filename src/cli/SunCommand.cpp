@@ -6,10 +6,10 @@
 #include <vector>
 
 #include "cli/ArgumentParser.h"
-#include "cli/CliEngine.h"
 #include "cli/CliInput.h"
 #include "cli/Commands.h"
 #include "cli/UsageError.h"
+#include "engine/ChartData.h"
 #include "engine/SkyEvents.h"
 #include "engine/TimeBase.h"
 
@@ -67,10 +67,9 @@ int RunSunCommand(const CommandArgs& args, std::ostream& out, std::ostream&) {
     const double lon = ReadLongitude(p, "--lon");
     CheckYears(JulianDayFromCivil(day, zone), day);
 
-    CliEngine engine(false);
     std::vector<Event> events;
     auto event = [](double hours) { return hours < 0.0 ? kUnset : hours; };
-    const SunDay sun = SunriseSunset(*engine, horizon::SunriseSunset, zone, lat, lon, day);
+    const SunDay sun = SunriseSunset(horizon::SunriseSunset, zone, lat, lon, day);
     events.push_back({"rise", event(sun.rise)});
     events.push_back({"set", event(sun.set)});
     events.push_back({"day_length", sun.dayLength});
@@ -82,7 +81,7 @@ int RunSunCommand(const CommandArgs& args, std::ostream& out, std::ostream&) {
                      {"nautical", horizon::NauticalTwilight},
                      {"astronomical", horizon::AstronomicalTwilight}};
     for (const auto& t : twilights) {
-        const SunDay d = SunriseSunset(*engine, t.h0, zone, lat, lon, day);
+        const SunDay d = SunriseSunset(t.h0, zone, lat, lon, day);
         events.push_back({std::string(t.name) + "_dawn", event(d.rise)});
         events.push_back({std::string(t.name) + "_dusk", event(d.set)});
     }

@@ -1,14 +1,19 @@
 #include "engine/AspectMatcher.h"
 
 #include <map>
+#include <mutex>
 
 namespace orvelan {
 
 namespace {
 
 // The bins of one mask of enabled kinds; a program uses one or two masks, so they are kept.
+// Matchers are made on worker threads too; entries are never removed, so a reference
+// handed out stays valid after the lock is released.
 const AspectMatcher::Bins& BinsFor(const AspectEnableMask& enabled) {
+    static std::mutex guard;
     static std::map<AspectEnableMask, AspectMatcher::Bins> cache;
+    const std::lock_guard<std::mutex> lock(guard);
     auto it = cache.find(enabled);
     if (it != cache.end()) return it->second;
     AspectMatcher::Bins bins;
@@ -39,7 +44,7 @@ AspectMatcher::AspectMatcher(const OrbTable& table, const AspectEnableMask& enab
     for (int o = 1; o <= obj::Count; ++o) group_[o] = static_cast<std::uint8_t>(OrbGroup(o));
 }
 
-AspectMatcher::AspectMatcher(const EngineState& e, ChartKind kind)
+AspectMatcher::AspectMatcher(const ChartTables& e, ChartKind kind)
     : AspectMatcher(e.orbs, ReadEnabledAspects(*e.settings), OrbScaling::Read(*e.settings), kind) {}
 
 void AspectMatcher::ChooseExactly(double s, int& first, int& second) const {

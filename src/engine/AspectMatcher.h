@@ -9,7 +9,7 @@
 
 #include "engine/AspectKinds.h"
 #include "engine/ChartData.h"
-#include "engine/EngineState.h"
+#include "engine/ChartTables.h"
 #include "engine/Orbs.h"
 
 namespace orvelan {
@@ -18,7 +18,7 @@ class AspectMatcher {
 public:
     AspectMatcher(const OrbTable& table, const AspectEnableMask& enabled, const OrbScaling& scaling, ChartKind kind);
     // Reads "EnableAsp", "orbis_partner" and "orbis_tranzit" from the engine's settings once.
-    AspectMatcher(const EngineState& e, ChartKind kind);
+    AspectMatcher(const ChartTables& e, ChartKind kind);
 
     // Fills the cell of objects o1 and o2 at longitudes l1 and l2: the separation always,
     // kind, deviation and orb when an aspect is within its orb (kind 0 otherwise).

@@ -1,14 +1,15 @@
 #include "engine/Chart.h"
 
+#include <stdexcept>
+#include <string>
+
 #include "engine/Aspects.h"
 #include "engine/Balance.h"
 #include "engine/ChartValidity.h"
 #include "engine/Composite.h"
+#include "engine/ComputeContext.h"
 #include "engine/EngineState.h"
-#include "engine/Houses.h"
-#include "engine/Lots.h"
 #include "engine/MoonPoints.h"
-#include "engine/ObjectCatalogue.h"
 #include "engine/Parallels.h"
 #include "engine/Points.h"
 #include "engine/SignsAndHouses.h"
@@ -19,34 +20,15 @@ namespace orvelan {
 
 namespace {
 
+void CheckSlot(int slot) {
+    if (slot < 0 || slot >= kSlotCount) throw std::out_of_range("chart slot " + std::to_string(slot));
+}
+
 // Steps 1..7: positions of every object of the slot's input, houses, lots, sidereal zodiac.
-void ComputePositions(EngineState& e, int slot) {
-    const Clovek& in = e.input[slot];
+void ComputeSlotPositions(EngineState& e, int slot) {
     ChartData& chart = e.chart[slot];
-    chart.ResetPositions();
-    const double jd = in.JD;
-
-    ComputeSun(e, slot, jd);
-    ComputeMoon(e, slot, jd);
-    for (int planet = obj::Mercury; planet <= obj::Pluto; ++planet) ComputePlanet(e, planet, slot, jd);
-    for (int body = obj::Sun; body <= obj::Pluto; ++body) ApplyLightCorrection(e, slot, body);
-
-    if (!in.CasNeznamy) {
-        ComputeHouses(e, slot, in.Dum, jd, in.MistoSirka, in.MistoDelka);
-        if (in.Dum >= 1 && in.Dum <= 16) {
-            const int row = UsableCuspRow(e, in.Dum, in.MistoSirka);
-            for (int k = 1; k <= 12; ++k) chart.pl[obj::FirstCusp + k - 1].delka = e.houseCusps[row][k];
-        }
-        ComputeVertex(e, slot, in.MistoSirka, jd);
-        ComputeLots(e, slot);
-    }
-    ComputeSelena(e, slot, jd);
-    if (HasMinorBodies(CivilYear(in.DatumCas))) {
-        const int rows = static_cast<int>(e.minorBodies.size());
-        for (int index = 1; index <= obj::MinorBodyCount && index <= rows; ++index) ComputeMinorBody(e, index, slot, jd);
-    }
-    for (int star = obj::FirstStar; star <= obj::LastStar; ++star) ComputeFixedStar(e, star, slot, jd);
-    if (e.settings->GetBool("Sider", false)) ApplySiderealZodiac(e, slot);
+    HouseCusps houses;
+    ComputePositionSet(e, e.input[slot], chart.pl, houses, chart.negativeSiderealOffset);
 }
 
 // Step 10: dignities and balance, aspects, parallels, strength points.
@@ -67,12 +49,13 @@ void ComputeFollowUps(EngineState& e, int slot) {
 }  // namespace
 
 void ComputeChart(EngineState& e, int slot) {
+    CheckSlot(slot);
     if (slot == slot::Composite) {
         ComputeComposite(e);
         ComputeFollowUps(e, slot);
         return;
     }
-    ComputePositions(e, slot);
+    ComputeSlotPositions(e, slot);
     AssignSignsAndHouses(e, slot);
     if (slot > slot::Tranz) return;
     ComputeFollowUps(e, slot);
@@ -80,11 +63,12 @@ void ComputeChart(EngineState& e, int slot) {
 }
 
 void ComputeWorkChart(EngineState& e, int sourceSlot) {
+    CheckSlot(sourceSlot);
     Clovek work = e.input[sourceSlot];
     work.DatumCas += kSecondStep;
     work.JD += kSecondStep;
     e.input[slot::Work] = work;
-    ComputePositions(e, slot::Work);
+    ComputeSlotPositions(e, slot::Work);
     if (IsCrossAspectSlot(sourceSlot)) {
         CrossAspectRequest request;
         request.useDisplayMasks = false;
@@ -95,24 +79,30 @@ void ComputeWorkChart(EngineState& e, int sourceSlot) {
     MarkSeparating(e, sourceSlot);
 }
 
-double ObjectLongitudeAt(EngineState& e, int o, int slot, double jd) {
-    ComputeSun(e, slot, jd);
-    ApplyLightCorrection(e, slot, obj::Sun);
-    if (o == obj::Moon || (o >= obj::Node && o <= obj::BlackMoon)) {
-        ComputeMoon(e, slot, jd);
-        ApplyLightCorrection(e, slot, obj::Moon);
-    } else if (o >= obj::Mercury && o <= obj::Pluto) {
-        ComputePlanet(e, o, slot, jd);
-        ApplyLightCorrection(e, slot, o);
-    } else if (o >= obj::FirstMinorBody && o <= obj::LastMinorBody) {
-        if (o - obj::FirstMinorBody < static_cast<int>(e.minorBodies.size()))
-            ComputeMinorBody(e, o - obj::FirstMinorBody + 1, slot, jd);
-    } else if (o == obj::WhiteMoon) {
-        ComputeSelena(e, slot, jd);
-    } else if (o != obj::Sun) {
-        return 0.0;
+double ObjectLongitudeAt(const ChartTables& tables, int o, double jd) {
+    if (o == obj::Sun || o == obj::Moon || (o >= obj::Node && o <= obj::BlackMoon)) {
+        SunRecord sun = ComputeSun(jd);
+        if (o == obj::Sun) {
+            ApplyLightCorrection(obj::Sun, sun.pl);
+            return sun.pl.delka;
+        }
+        MoonRecord moon = ComputeMoon(jd, sun.vector.longitude);
+        switch (o) {
+            case obj::Node: return moon.node;
+            case obj::OppositeNode: return moon.oppositeNode;
+            case obj::BlackMoon: return moon.blackMoon;
+            default: ApplyLightCorrection(obj::Moon, moon.moon); return moon.moon.delka;
+        }
     }
-    return e.chart[slot].pl[o].delka;
+    if (o >= obj::Mercury && o <= obj::Pluto) {
+        PL planet = ComputePlanet(o, jd).pl;
+        ApplyLightCorrection(o, planet);
+        return planet.delka;
+    }
+    if (o >= obj::FirstMinorBody && o <= obj::LastMinorBody)
+        return ComputeMinorBody(tables, o - obj::FirstMinorBody + 1, jd).pl.delka;
+    if (o == obj::WhiteMoon) return ComputeSelena(jd);
+    return 0.0;
 }
 
 }  // namespace orvelan

@@ -62,6 +62,9 @@ struct PL {
     void Reset() { *this = PL(); }
 };
 
+// The positions of one chart, index 1..195 (index 0 unused).
+using PositionSet = std::array<PL, obj::Count + 1>;
+
 // The input of one chart slot.
 struct Clovek {
     int ID = 0;
@@ -130,7 +133,7 @@ struct BalanceCounters {
 };
 
 struct ChartData {
-    std::array<PL, obj::Count + 1> pl;  // index 1..195; index 0 unused
+    PositionSet pl;
     AspectGrid aspects;
     ParallelGrid declinationParallels;
     ParallelGrid latitudeParallels;

@@ -300,8 +300,14 @@ void EqualFrom(double start, int firstCusp, CuspRow& row) {
 
 }  // namespace
 
-void ComputeHouses(EngineState& e, int slot, int system, double jd, double latitude, double longitude) {
-    ChartData& chart = e.chart.at(static_cast<std::size_t>(slot));
+HouseCuspTable UnsetCuspTable() {
+    HouseCuspTable table;
+    for (auto& row : table) row.fill(kUnset);
+    return table;
+}
+
+void ComputeHouses(int system, double jd, double latitude, double longitude, const HouseStartPoints& from,
+                   HouseCusps& into) {
     Frame f;
     f.eps = MeanObliquity(jd);
     f.ramc = LocalSiderealTime(longitude, jd);
@@ -311,12 +317,12 @@ void ComputeHouses(EngineState& e, int slot, int system, double jd, double latit
     f.asc = AscendantProcedure(f.ramc, latitude, f.eps, f.mc);
     f.dsc = NormalizeDeg(f.asc + 180.0);
 
-    chart.pl[obj::Ascendant].delka = f.asc;
-    chart.pl[obj::Descendant].delka = f.dsc;
-    chart.pl[obj::Midheaven].delka = f.mc;
-    chart.pl[obj::ImumCoeli].delka = f.ic;
+    into.asc = f.asc;
+    into.dsc = f.dsc;
+    into.mc = f.mc;
+    into.ic = f.ic;
 
-    auto& table = e.houseCusps;
+    auto& table = into.table;
     // The quadrant systems are computed for the chosen one only, up to 66 degrees north
     // (the latitude itself included).
     if (system >= 1 && system <= 4 && latitude <= 66.0) QuadrantSystem(f, system, table[static_cast<std::size_t>(system)]);
@@ -326,28 +332,33 @@ void ComputeHouses(EngineState& e, int slot, int system, double jd, double latit
     Porphyry(f, table[7]);
     EqualFrom(30.0 * std::floor(f.asc / 30.0), I, table[8]);
     EqualFrom(f.mc, X, table[9]);
-    EqualFrom(chart.pl[obj::Sun].delka, I, table[10]);
+    EqualFrom(from.sun, I, table[10]);
     EqualFrom(0.0, I, table[11]);
     EqualFrom(f.asc, XI, table[12]);
     EqualFrom(180.0, I, table[13]);
-    EqualFrom(chart.pl[obj::Moon].delka, I, table[14]);
-    EqualFrom(chart.pl[obj::Sun].delka, IV, table[15]);
-    EqualFrom(chart.pl[obj::Node].delka, I, table[16]);
+    EqualFrom(from.moon, I, table[14]);
+    EqualFrom(from.sun, IV, table[15]);
+    EqualFrom(from.node, I, table[16]);
 }
 
-int UsableCuspRow(const EngineState& e, int system, double latitude) {
+HouseCusps ComputeHouses(int system, double jd, double latitude, double longitude, const HouseStartPoints& from) {
+    HouseCusps houses;
+    ComputeHouses(system, jd, latitude, longitude, from, houses);
+    return houses;
+}
+
+int UsableCuspRow(const HouseCuspTable& table, int system, double latitude) {
     constexpr int kPorphyry = 7;
     if (system < 1 || system > 4) return system;
     if (latitude > 66.0) return kPorphyry;
     for (int k = 1; k <= 12; ++k)
-        if (e.houseCusps[static_cast<std::size_t>(system)][static_cast<std::size_t>(k)] == kPlacidusUnusable) return kPorphyry;
+        if (table[static_cast<std::size_t>(system)][static_cast<std::size_t>(k)] == kPlacidusUnusable) return kPorphyry;
     return system;
 }
 
-void ComputeVertex(EngineState& e, int slot, double latitude, double jd) {
-    ChartData& chart = e.chart.at(static_cast<std::size_t>(slot));
-    const double mc = chart.pl[obj::Midheaven].delka;
-    if (!IsSet(mc)) return;
+VertexPair ComputeVertex(double mc, double latitude, double jd) {
+    VertexPair pair;
+    if (!IsSet(mc)) return pair;
     const double eps = MeanObliquity(jd);
     // The right ascension of the MC is the RAMC; the Vertex is the point setting in the west
     // of the prime vertical, the Ascendant of the co-latitude for hour angle RAMC + 180.
@@ -356,22 +367,26 @@ void ComputeVertex(EngineState& e, int slot, double latitude, double jd) {
     const double h = NormalizeDeg(ramc + 180.0);
     const double o = MidheavenFromRamc(h, eps);
     const double coLatitude = latitude < 0.0 ? -(90.0 + latitude) : 90.0 - latitude;
-    const double vertex = AscendantProcedure(h, coLatitude, eps, o);
-    chart.pl[obj::Vertex].delka = vertex;
-    chart.pl[obj::Antivertex].delka = NormalizeDeg(vertex + 180.0);
+    pair.vertex = AscendantProcedure(h, coLatitude, eps, o);
+    pair.antivertex = NormalizeDeg(pair.vertex + 180.0);
+    return pair;
+}
+
+double ApplySiderealZodiac(const SettingsSource& settings, const Clovek& input, PositionSet& pl) {
+    const double offset = SiderealOffset(settings, input.JD);
+    for (int id = 1; id <= obj::Count; ++id) {
+        if (NeedsKnownTime(id) && input.CasNeznamy) continue;
+        PL& p = pl[static_cast<std::size_t>(id)];
+        // A cusp of 999 marks an unusable Placidus row and stays a marker.
+        if (IsSet(p.delka) && p.delka != kPlacidusUnusable) p.delka = NormalizeDeg(p.delka - offset);
+    }
+    return offset;
 }
 
 void ApplySiderealZodiac(EngineState& e, int slot) {
     const Clovek& input = e.input.at(static_cast<std::size_t>(slot));
     ChartData& chart = e.chart.at(static_cast<std::size_t>(slot));
-    const double offset = SiderealOffset(*e.settings, input.JD);
-    for (int id = 1; id <= obj::Count; ++id) {
-        if (NeedsKnownTime(id) && input.CasNeznamy) continue;
-        PL& p = chart.pl[static_cast<std::size_t>(id)];
-        // A cusp of 999 marks an unusable Placidus row and stays a marker.
-        if (IsSet(p.delka) && p.delka != kPlacidusUnusable) p.delka = NormalizeDeg(p.delka - offset);
-    }
-    chart.negativeSiderealOffset = -offset;
+    chart.negativeSiderealOffset = -ApplySiderealZodiac(*e.settings, input, chart.pl);
 }
 
 }  // namespace orvelan

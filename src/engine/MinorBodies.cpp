@@ -1,7 +1,7 @@
 // The minor bodies from their orbital elements (objects 11..36).
 #include <cmath>
 
-#include "engine/EngineState.h"
+#include "engine/ChartTables.h"
 #include "engine/MinorBodyTable.h"
 #include "engine/MoonPoints.h"
 #include "engine/SunPlanets.h"
@@ -75,11 +75,8 @@ const Moment& MomentAt(double jd) {
 // One evaluation of a minor body: two-body motion from its J2000 elements, seen from the
 // simple Sun of date. The elements stay in the J2000 frame; turning the heliocentric
 // longitude on by the precession P(JD) brings the position to the equinox of date.
-Position Evaluate(EngineState& e, const MinorBodyElements& el, double jd, bool longitudeOnly) {
+Position Evaluate(const MinorBodyElements& el, double jd, bool longitudeOnly) {
     const Moment& m = MomentAt(jd);
-    ComputeSun(e, slot::Scratch, jd);
-    e.sun.X = m.sunX;
-    e.sun.Y = m.sunY;
 
     // Mean motion (Gaussian year) and the semi-major axis from Kepler's third law.
     const double meanMotion = 360.0 / (std::sqrt(el.Den * el.Den * el.Den) * 365.2568984);
@@ -134,17 +131,11 @@ constexpr int kMaxRetrogradeSteps = 1440;
 
 }  // namespace
 
-void ComputeMinorBody(EngineState& e, int index, int slot, double jd) {
-    if (index < 1 || index > obj::MinorBodyCount) return;
-    PL& p = e.chart.at(static_cast<std::size_t>(slot)).pl[static_cast<std::size_t>(obj::FirstMinorBody - 1 + index)];
-    const std::size_t row = static_cast<std::size_t>(index - 1);
-    // A body without a row, or whose row carries no elements, stays unset.
-    if (row >= e.minorBodies.size() || !HasUsableElements(e.minorBodies[row])) {
-        p.Reset();
-        return;
-    }
-    const MinorBodyElements el = e.minorBodies[row];
-    const Position first = Evaluate(e, el, jd, false);
+MinorBodyRecord ComputeMinorBody(const MinorBodyElements& el, const std::array<int, 13>& rulers, double jd) {
+    MinorBodyRecord r;
+    if (!HasUsableElements(el)) return r;
+    const Position first = Evaluate(el, jd, false);
+    PL& p = r.pl;
     p.delka = first.longitude;
     p.sirka = first.latitude;
     p.deklinace = first.declination;
@@ -153,17 +144,33 @@ void ComputeMinorBody(EngineState& e, int index, int slot, double jd) {
     int sign = static_cast<int>(std::floor(first.longitude / 30.0)) + 1;
     if (sign > 12) sign = 1;
     p.znameni = sign;
-    p.Vladce = e.rulers[static_cast<std::size_t>(sign)];
+    p.Vladce = rulers[static_cast<std::size_t>(sign)];
 
     // The direction of motion from the next minute in which the longitude changes.
     p.retr = false;
     for (int step = 1; step <= kMaxRetrogradeSteps; ++step) {
-        const double later = Evaluate(e, el, jd + step * kMinuteStep, true).longitude;
+        const double later = Evaluate(el, jd + step * kMinuteStep, true).longitude;
         if (later != first.longitude) {
             p.retr = LongitudeStep(first.longitude, later) < 0.0;
             break;
         }
     }
+
+    // The body is seen from the simple Sun of its moment, in the plane of the ecliptic.
+    const Moment& m = MomentAt(jd);
+    r.sun.X = m.sunX;
+    r.sun.Y = m.sunY;
+    r.sun.Z = 0.0;
+    r.sun.longitude = ComputeSun(jd).vector.longitude;
+    return r;
+}
+
+MinorBodyRecord ComputeMinorBody(const ChartTables& tables, int index, double jd) {
+    if (index < 1 || index > obj::MinorBodyCount) return MinorBodyRecord();
+    const std::size_t row = static_cast<std::size_t>(index - 1);
+    // A body without a row, or whose row carries no elements, stays unset.
+    if (row >= tables.minorBodies.size()) return MinorBodyRecord();
+    return ComputeMinorBody(tables.minorBodies[row], tables.rulers, jd);
 }
 
 }  // namespace orvelan

@@ -6,39 +6,14 @@
 #include <map>
 #include <sstream>
 
+#include "engine/TsvReader.h"
+
 namespace orvelan {
 
 namespace {
 
-std::vector<std::string> SplitFields(const std::string& line) {
-    std::vector<std::string> fields(1);
-    for (std::size_t i = 0; i < line.size(); ++i) {
-        const char c = line[i];
-        if (c == '\t') {
-            fields.emplace_back();
-        } else if (c == '\\' && i + 1 < line.size()) {
-            const char next = line[i + 1];
-            if (next == 't') {
-                fields.back() += '\t';
-                ++i;
-            } else if (next == 'n') {
-                fields.back() += '\n';
-                ++i;
-            } else if (next == '\\') {
-                fields.back() += '\\';
-                ++i;
-            } else if (next == 'N' && fields.back().empty() && (i + 2 == line.size() || line[i + 2] == '\t')) {
-                fields.back() = std::string(1, '\0');  // NULL, told apart from any text
-                ++i;
-            } else {
-                fields.back() += c;
-            }
-        } else {
-            fields.back() += c;
-        }
-    }
-    return fields;
-}
+// NULL is told apart from any text by a lone NUL character.
+std::string FieldText(const std::string& raw) { return IsTsvNull(raw) ? std::string(1, '\0') : UnescapeTsvField(raw); }
 
 bool IsNull(const std::string& field) { return field.size() == 1 && field[0] == '\0'; }
 
@@ -58,24 +33,19 @@ double ParseNumber(const std::string& field, int lineNumber, const std::string& 
 
 std::vector<MinorBodyElements> ReadMinorBodyTable(std::istream& in) {
     static const char* const kRequired[] = {"Nazev", "JD", "Epoch", "m", "w", "n", "i", "e", "Den"};
-    std::map<std::string, std::size_t> column;
-    bool haveHeader = false;
+    TsvReader reader(in);
     std::vector<std::pair<long long, MinorBodyElements>> rows;
-    std::string line;
-    int lineNumber = 0;
-    while (std::getline(in, line)) {
-        ++lineNumber;
-        if (!line.empty() && line.back() == '\r') line.pop_back();
-        if (line.empty() || line[0] == '#') continue;
-        const std::vector<std::string> fields = SplitFields(line);
-        if (!haveHeader) {
-            for (std::size_t k = 0; k < fields.size(); ++k) column[fields[k]] = k;
-            for (const char* name : kRequired)
-                if (!column.count(name))
-                    throw MinorBodyTableError("Asteroid table, line " + std::to_string(lineNumber) + ": no column " + name);
-            haveHeader = true;
-            continue;
-        }
+    if (reader.Header().empty()) return {};
+    std::map<std::string, std::size_t> column;
+    for (std::size_t k = 0; k < reader.Header().size(); ++k) column[FieldText(reader.Header()[k])] = k;
+    for (const char* name : kRequired)
+        if (!column.count(name))
+            throw MinorBodyTableError("Asteroid table, line " + std::to_string(reader.HeaderLine()) + ": no column " + name);
+    while (reader.Next()) {
+        const int lineNumber = reader.LineNumber();
+        std::vector<std::string> fields;
+        fields.reserve(reader.Fields().size());
+        for (const std::string& raw : reader.Fields()) fields.push_back(FieldText(raw));
         if (fields.size() != column.size())
             throw MinorBodyTableError("Asteroid table, line " + std::to_string(lineNumber) + ": " +
                                       std::to_string(fields.size()) + " fields where the header names " +

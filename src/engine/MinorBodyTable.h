@@ -7,7 +7,7 @@
 #include <string>
 #include <vector>
 
-#include "engine/EngineState.h"
+#include "engine/ChartTables.h"
 
 namespace orvelan {
 

@@ -3,7 +3,6 @@
 #include <array>
 #include <cmath>
 
-#include "engine/EngineState.h"
 #include "engine/ObjectCatalogue.h"
 #include "engine/TimeBase.h"
 
@@ -153,19 +152,19 @@ MoonPhase ClassifyMoonPhase(double sunLongitude, double moonLongitude) {
     return phase;
 }
 
-void ComputeMoon(EngineState& e, int slot, double jd) {
-    ChartData& chart = e.chart.at(static_cast<std::size_t>(slot));
+MoonRecord ComputeMoon(double jd, double sunLongitude) {
     const double eps = MeanObliquity(jd);
     const MoonValues v = EvaluateMoon(jd, false);
 
-    PL& moon = chart.pl[obj::Moon];
+    MoonRecord r;
+    PL& moon = r.moon;
     moon.delka = v.longitude;
     moon.sirka = v.latitude;
     moon.Vzdalenost_Geo = v.distance;
     moon.retr = false;
     moon.deklinace = Declination(v.longitude, v.latitude, eps);
 
-    const MoonPhase phase = ClassifyMoonPhase(e.sun.longitude, v.longitude);
+    const MoonPhase phase = ClassifyMoonPhase(sunLongitude, v.longitude);
     moon.Faze = phase.Faze;
     moon.Stari = phase.Stari;
     moon.FazeStupne = phase.FazeStupne;
@@ -175,25 +174,23 @@ void ComputeMoon(EngineState& e, int slot, double jd) {
     moon.rychlost = LongitudeStep(v.longitude, later.longitude) / (MeanDailyMotion(obj::Moon) / 1440.0);
 
     // The Black Moon is the mean apogee: the mean perigee + 180 degrees.
-    chart.pl[obj::BlackMoon].delka = Normalize360(v.perigee * kRadToDeg + 180.0);
-    const double node = Normalize360(v.node * kRadToDeg);
-    chart.pl[obj::Node].delka = node;
-    chart.pl[obj::OppositeNode].delka = Normalize360(node + 180.0);
+    r.blackMoon = Normalize360(v.perigee * kRadToDeg + 180.0);
+    r.node = Normalize360(v.node * kRadToDeg);
+    r.oppositeNode = Normalize360(r.node + 180.0);
+    return r;
 }
 
-void ComputeSelena(EngineState& e, int slot, double jd) {
+double ComputeSelena(double jd) {
     // A uniform motion from 138.75 degrees at 1900-01-01 0h UT (JD 2415020.5).
-    e.chart.at(static_cast<std::size_t>(slot)).pl[obj::WhiteMoon].delka =
-        Normalize360(138.75 + 0.14082250009082366702 * (jd - 2415020.5));
+    return Normalize360(138.75 + 0.14082250009082366702 * (jd - 2415020.5));
 }
 
-void ComputeFixedStar(EngineState& e, int id, int slot, double jd) {
-    if (!IsFixedStar(id)) return;
+double ComputeFixedStar(int id, double jd) {
+    if (!IsFixedStar(id)) return kUnset;
     // The catalogue longitudes are of the equinox 1980.0 (JD 2444239.5); precession carries
     // them to the equinox of date.
     const double precession = (PrecessionSinceJ2000(jd) - PrecessionSinceJ2000(2444239.5)) * kRadToDeg;
-    e.chart.at(static_cast<std::size_t>(slot)).pl[static_cast<std::size_t>(id)].delka =
-        Normalize360(FixedStarLongitude1980(id) + precession);
+    return Normalize360(FixedStarLongitude1980(id) + precession);
 }
 
 }  // namespace orvelan

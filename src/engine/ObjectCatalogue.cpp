@@ -3,7 +3,7 @@
 #include <array>
 
 #include "engine/ChartData.h"
-#include "engine/EngineState.h"
+#include "engine/ChartTables.h"
 #include "engine/MoonPoints.h"
 
 namespace orvelan {

@@ -5,8 +5,10 @@
 #include <stdexcept>
 #include <string>
 
+#include "engine/ChartData.h"
 #include "engine/Settings.h"
 #include "engine/TimeBase.h"
+#include "engine/TsvReader.h"
 
 namespace orvelan {
 
@@ -48,7 +50,7 @@ double OrbFor(const OrbTable& table, const OrbScaling& scaling, int object1, int
     return v * (kind == ChartKind::Partner ? scaling.partnerPercent : scaling.transitPercent) / 100.0;
 }
 
-double OrbFor(const EngineState& e, int object1, int object2, int aspect, ChartKind kind) {
+double OrbFor(const ChartTables& e, int object1, int object2, int aspect, ChartKind kind) {
     return OrbFor(e.orbs, OrbScaling::Read(*e.settings), object1, object2, aspect, kind);
 }
 
@@ -71,38 +73,19 @@ std::vector<std::array<int, kOrbGroupCount>> OrbTableRows(const OrbTable& table)
     return rows;
 }
 
-namespace {
-std::vector<std::string> SplitTabs(const std::string& line) {
-    std::vector<std::string> fields;
-    std::string::size_type start = 0;
-    while (true) {
-        const auto tab = line.find('\t', start);
-        fields.push_back(line.substr(start, tab == std::string::npos ? std::string::npos : tab - start));
-        if (tab == std::string::npos) break;
-        start = tab + 1;
-    }
-    return fields;
-}
-}  // namespace
-
 OrbTable ReadOrbTableTsv(std::istream& in) {
+    TsvReader reader(in);
+    const auto& header = reader.Header();
+    if (!header.empty()) {
+        if (header.size() != kOrbGroupCount) throw std::runtime_error("orb table: the header needs 18 columns o1..o18");
+        for (int c = 0; c < kOrbGroupCount; ++c)
+            if (header[c] != "o" + std::to_string(c + 1))
+                throw std::runtime_error("orb table: unexpected column \"" + header[c] + "\"");
+    }
     std::vector<std::array<int, kOrbGroupCount>> rows;
-    bool header = false;
-    std::string line;
-    int lineNo = 0;
-    while (std::getline(in, line)) {
-        ++lineNo;
-        if (!line.empty() && line.back() == '\r') line.pop_back();
-        if (line.empty() || line[0] == '#') continue;
-        const auto fields = SplitTabs(line);
-        if (!header) {
-            if (fields.size() != kOrbGroupCount) throw std::runtime_error("orb table: the header needs 18 columns o1..o18");
-            for (int c = 0; c < kOrbGroupCount; ++c)
-                if (fields[c] != "o" + std::to_string(c + 1))
-                    throw std::runtime_error("orb table: unexpected column \"" + fields[c] + "\"");
-            header = true;
-            continue;
-        }
+    while (reader.Next()) {
+        const auto& fields = reader.Fields();
+        const int lineNo = reader.LineNumber();
         if (fields.size() != kOrbGroupCount)
             throw std::runtime_error("orb table: line " + std::to_string(lineNo) + " does not have 18 values");
         std::array<int, kOrbGroupCount> row{};

@@ -5,7 +5,7 @@
 #include <iosfwd>
 #include <vector>
 
-#include "engine/EngineState.h"
+#include "engine/ChartTables.h"
 
 namespace orvelan {
 
@@ -35,7 +35,7 @@ struct OrbScaling {
 
 double OrbFor(const OrbTable& table, const OrbScaling& scaling, int object1, int object2, int aspect, ChartKind kind);
 // The same, reading the percentages from the engine's settings at this call.
-double OrbFor(const EngineState& e, int object1, int object2, int aspect, ChartKind kind);
+double OrbFor(const ChartTables& e, int object1, int object2, int aspect, ChartKind kind);
 
 // Builds the table from the 108 stored rows (block by block, 18 rows of groups 1..18 each).
 // Values are clamped to 0..12; missing rows stay 0.

@@ -1,11 +1,11 @@
 // One evaluation of the Sun or of one planet at one Julian day: the positions a chart
-// records, without speed (see SunPlanets.h for the chart operations, which add the
-// one-minute stepping and write the chart slots).
+// records, without speed (see SunPlanets.h for the body records, which add the
+// one-minute stepping).
 #pragma once
 
 #include "engine/ChartData.h"
-#include "engine/EngineState.h"
 #include "engine/PlanetSeries.h"
+#include "engine/SunPlanets.h"
 
 namespace orvelan {
 

@@ -5,7 +5,7 @@
 #include <functional>
 
 #include "engine/Chart.h"
-#include "engine/EngineState.h"
+#include "engine/ChartTables.h"
 #include "engine/MoonPoints.h"
 #include "engine/SunPlanets.h"
 #include "engine/TimeBase.h"
@@ -14,12 +14,16 @@ namespace orvelan {
 
 namespace {
 
-// The Sun of a moment in the scratch slot, corrected for light time.
-const PL& ScratchSun(EngineState& e, double jd) {
-    ComputeSun(e, slot::Scratch, jd);
-    ApplyLightCorrection(e, slot::Scratch, obj::Sun);
-    return e.chart[slot::Scratch].pl[obj::Sun];
+// The Sun of a moment, corrected for light time.
+PL CorrectedSun(double jd) {
+    PL sun = ComputeSun(jd).pl;
+    ApplyLightCorrection(obj::Sun, sun);
+    return sun;
 }
+
+// The Moon's elongation from the Sun of the same moment, reckoned before the light
+// corrections as in a chart.
+double MoonElongation(double jd) { return ComputeMoon(jd, ComputeSun(jd).vector.longitude).moon.FazeStupne; }
 
 // Hourly steps from `start` until the target lies between two successive values, then
 // minute steps through that hour. A target exactly on a sample is found in the interval
@@ -54,9 +58,9 @@ double ApplyHorizonRefraction(double h) {
     return h;
 }
 
-double SunAltitude(EngineState& e, double zoneHours, double longitude, double latitude, double localCivil) {
+double SunAltitude(double zoneHours, double longitude, double latitude, double localCivil) {
     const double jd = JulianDayFromCivil(localCivil, zoneHours);
-    const PL& sun = ScratchSun(e, jd);
+    const PL sun = CorrectedSun(jd);
     const double lambda = sun.delka * kDegToRad;
     const double beta = 0.0;
     const double delta = sun.deklinace * kDegToRad;
@@ -82,10 +86,10 @@ double EquationOfTime(double jd) {
     return (592.0 - t) * std::sin(2.0 * l) - (103.0 + 13.0 * t) * std::sin(l) - (448.0 - 4.0 * t) * std::cos(l);
 }
 
-SunDay SunriseSunset(EngineState& e, double h0, double zoneHours, double latitude, double longitude, double localDate) {
+SunDay SunriseSunset(double h0, double zoneHours, double latitude, double longitude, double localDate) {
     SunDay day;
     const double jd = JulianDayFromCivil(std::floor(localDate), zoneHours);
-    const PL& sun = ScratchSun(e, jd);
+    const PL sun = CorrectedSun(jd);
     const double eps = MeanObliquity(jd);
     const double delta = GuardedAsin(std::sin(sun.delka * kDegToRad) * std::sin(eps), kPi / 2.0);
     const double eot = EquationOfTime(jd) * kPi / 43200.0;  // radians
@@ -121,33 +125,21 @@ SunDay SunriseSunset(EngineState& e, double h0, double zoneHours, double latitud
     return day;
 }
 
-double FindLongitudeCrossing(EngineState& e, int object, double longitude, double jd) {
-    const bool sidereal = e.settings->GetBool("Sider", false);
+double FindLongitudeCrossing(const ChartTables& tables, int object, double longitude, double jd) {
+    const bool sidereal = tables.settings->GetBool("Sider", false);
     auto value = [&](double t) {
-        const double l = ObjectLongitudeAt(e, object, slot::Work, t);
-        return sidereal ? SiderealLongitude(*e.settings, t, l) : l;
+        const double l = ObjectLongitudeAt(tables, object, t);
+        return sidereal ? SiderealLongitude(*tables.settings, t, l) : l;
     };
     return TwoStageSearch(value, longitude, jd - 1.0, 30);
 }
 
-double FindMoonPhaseCrossing(EngineState& e, double elongation, double jd) {
-    auto value = [&](double t) {
-        ComputeSun(e, slot::Scratch, t);
-        ComputeMoon(e, slot::Scratch, t);
-        return e.chart[slot::Scratch].pl[obj::Moon].FazeStupne;
-    };
-    return TwoStageSearch(value, elongation, jd - 1.0, 30);
+double FindMoonPhaseCrossing(double elongation, double jd) {
+    return TwoStageSearch(MoonElongation, elongation, jd - 1.0, 30);
 }
 
-double FindMoonPhaseCrossingWide(EngineState& e, double elongation, double jd) {
-    auto value = [&](double t) {
-        ComputeSun(e, slot::Scratch, t);
-        ComputeMoon(e, slot::Scratch, t);
-        ApplyLightCorrection(e, slot::Scratch, obj::Sun);
-        ApplyLightCorrection(e, slot::Scratch, obj::Moon);
-        return e.chart[slot::Scratch].pl[obj::Moon].FazeStupne;
-    };
-    return TwoStageSearch(value, elongation, jd - 2.0, 50);
+double FindMoonPhaseCrossingWide(double elongation, double jd) {
+    return TwoStageSearch(MoonElongation, elongation, jd - 2.0, 50);
 }
 
 }  // namespace orvelan

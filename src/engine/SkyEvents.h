@@ -1,11 +1,11 @@
 // The Sun's altitude, sunrise, sunset and twilights, the equation of time, and the moments
-// at which a body reaches a longitude or the Moon an elongation. All of them compute into
-// the work and scratch slots 5 and 6 and never touch slots 0..4.
+// at which a body reaches a longitude or the Moon an elongation. They compute from their
+// arguments alone and write nothing, so any thread may run them.
 #pragma once
 
 namespace orvelan {
 
-struct EngineState;
+struct ChartTables;
 
 // The altitude of the horizon for the events of a day, degrees.
 namespace horizon {
@@ -19,7 +19,7 @@ constexpr double AstronomicalTwilight = -18.0;
 // Altitude of the Sun's centre in degrees at a place (latitude north, longitude east,
 // degrees) and local civil moment, with 34′ of refraction at the horizon decreasing
 // linearly to none at the zenith.
-double SunAltitude(EngineState& e, double zoneHours, double longitude, double latitude, double localCivil);
+double SunAltitude(double zoneHours, double longitude, double latitude, double localCivil);
 // The refraction rule of SunAltitude applied to a true altitude.
 double ApplyHorizonRefraction(double altitude);
 
@@ -34,17 +34,18 @@ struct SunDay {
     double noon = 0.0;
     double transit = 0.0;
 };
-SunDay SunriseSunset(EngineState& e, double h0, double zoneHours, double latitude, double longitude, double localDate);
+SunDay SunriseSunset(double h0, double zoneHours, double latitude, double longitude, double localDate);
 
 // Equation of time (apparent minus mean solar time) in seconds of time.
 double EquationOfTime(double jd);
 
 // The Julian day, to the minute, at which the object passes the longitude (sidereal when
 // "Sider" is on), searched hourly from one day before jd for up to 30 hours; -1 when none.
-double FindLongitudeCrossing(EngineState& e, int object, double longitude, double jd);
+// The longitudes are those of ObjectLongitudeAt (Chart.h).
+double FindLongitudeCrossing(const ChartTables& tables, int object, double longitude, double jd);
 // The same for the Moon's elongation from the Sun (0..360 eastward).
-double FindMoonPhaseCrossing(EngineState& e, double elongation, double jd);
+double FindMoonPhaseCrossing(double elongation, double jd);
 // The same from two days before jd for up to 50 hours.
-double FindMoonPhaseCrossingWide(EngineState& e, double elongation, double jd);
+double FindMoonPhaseCrossingWide(double elongation, double jd);
 
 }  // namespace orvelan

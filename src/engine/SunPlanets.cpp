@@ -3,7 +3,6 @@
 #include <stdexcept>
 #include <string>
 
-#include "engine/EngineState.h"
 #include "engine/PlanetTheory.h"
 #include "engine/TimeBase.h"
 
@@ -40,10 +39,6 @@ const SunEvaluation& SunAt(double jd) {
     return s;
 }
 
-void CheckSlot(int slot) {
-    if (slot < 0 || slot >= kSlotCount) throw std::out_of_range("chart slot " + std::to_string(slot));
-}
-
 void WritePosition(PL& pl, const BodyPosition& p) {
     pl.delka = p.longitude;
     pl.sirka = p.latitude;
@@ -60,20 +55,18 @@ void WritePosition(PL& pl, const BodyPosition& p) {
 
 }  // namespace
 
-void ComputeSun(EngineState& e, int slot, double jd) {
-    CheckSlot(slot);
-    const SunEvaluation first = SunAt(jd);
+SunRecord ComputeSun(double jd) {
+    const SunEvaluation& first = SunAt(jd);
+    SunRecord sun;
+    WritePosition(sun.pl, first.pos);
+    sun.vector = first.vec;
     const double later = SunAt(jd + kMinuteStep).pos.longitude;
-
-    PL& pl = e.chart[slot].pl[obj::Sun];
-    WritePosition(pl, first.pos);
-    pl.rychlost = LongitudeStep(first.pos.longitude, later) / (MeanDailyMotion(obj::Sun) / 1440.0);
-    pl.retr = false;
-    e.sun = first.vec;
+    sun.pl.rychlost = LongitudeStep(sun.pl.delka, later) / (MeanDailyMotion(obj::Sun) / 1440.0);
+    sun.pl.retr = false;
+    return sun;
 }
 
-void ComputePlanet(EngineState& e, int object, int slot, double jd) {
-    CheckSlot(slot);
+PlanetRecord ComputePlanet(int object, double jd) {
     if (object < obj::Mercury || object > obj::Pluto)
         throw std::invalid_argument("not a planet: object " + std::to_string(object));
 
@@ -99,24 +92,23 @@ void ComputePlanet(EngineState& e, int object, int slot, double jd) {
     }
     if (minutes > kMaxStepMinutes) minutes = kMaxStepMinutes;
 
-    PL& pl = e.chart[slot].pl[object];
-    WritePosition(pl, first);
-    pl.rychlost = step / (minutes * MeanDailyMotion(object) / 1440.0);
-    pl.retr = step < 0.0;
+    PlanetRecord planet;
+    WritePosition(planet.pl, first);
+    planet.pl.rychlost = step / (minutes * MeanDailyMotion(object) / 1440.0);
+    planet.pl.retr = step < 0.0;
 
-    // The planets are seen from the Sun of their own moment, which is also left in the
-    // scratch slot and in the working values; Venus leaves its own Sun vector there.
-    ComputeSun(e, slot::Scratch, jd);
+    // The planets are seen from the Sun of their own moment; Venus from the X and Y of the
+    // Sun of its own elements of date.
+    planet.sun = SunAt(jd).vec;
     if (object == obj::Venus) {
-        e.sun.X = firstSunX;
-        e.sun.Y = firstSunY;
+        planet.sun.X = firstSunX;
+        planet.sun.Y = firstSunY;
     }
+    return planet;
 }
 
-void ApplyLightCorrection(EngineState& e, int slot, int object) {
-    CheckSlot(slot);
+void ApplyLightCorrection(int object, PL& pl) {
     if (object < obj::Sun || object > obj::Pluto) return;
-    PL& pl = e.chart[slot].pl[object];
     if (!IsSet(pl.delka)) return;
     if (object == obj::Sun) {
         pl.delka -= kSunLightCorrection;

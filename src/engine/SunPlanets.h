@@ -1,20 +1,35 @@
 // The Sun and the planets Mercury..Pluto (objects 1 and 3..10): mean elements with periodic
-// terms, Venus from simple elements of date, Pluto from a periodic fit.
+// terms, Venus from simple elements of date, Pluto from a periodic fit. Each operation
+// returns the record of one body at one moment and writes nothing else.
 #pragma once
+
+#include "engine/ChartData.h"
 
 namespace orvelan {
 
-struct EngineState;
+// The geocentric Sun of one moment as the planets and the Moon's phase use it.
+struct SunWorkingValues {
+    double X = 0.0, Y = 0.0, Z = 0.0;  // geocentric Sun, J2000 ecliptic frame, AU
+    double longitude = 0.0;            // the Sun's longitude of date, degrees
+};
 
-// Fills object 1 of the slot and leaves the Sun vector (J2000 frame) and the Sun's
-// longitude of date at jd in e.sun. The speed comes from the Sun one minute later.
-void ComputeSun(EngineState& e, int slot, double jd);
-// Fills one planet, object 3..10, of the slot; the speed comes from stepping on minute by
-// minute until the longitude changes (at most a day). Afterwards the scratch slot 6 holds
-// the Sun at jd and e.sun its working values (Venus leaves the X and Y of its own Sun).
-// Throws std::invalid_argument for another object, std::out_of_range for a bad slot.
-void ComputePlanet(EngineState& e, int object, int slot, double jd);
-// Corrects `delka` of object 1..10 of the slot for light time.
-void ApplyLightCorrection(EngineState& e, int slot, int object);
+struct SunRecord {
+    PL pl;                    // object 1 with its speed
+    SunWorkingValues vector;  // the Sun vector of the same moment
+};
+
+struct PlanetRecord {
+    PL pl;                 // the planet with its speed and retrograde flag
+    SunWorkingValues sun;  // the Sun it is seen from: the Sun of its own moment (Venus: X
+                           // and Y from its own simple elements)
+};
+
+// The Sun at jd; the speed comes from the Sun one minute later.
+SunRecord ComputeSun(double jd);
+// Planet 3..10 at jd; the speed comes from stepping on minute by minute until the longitude
+// changes (at most a day). Throws std::invalid_argument for another object.
+PlanetRecord ComputePlanet(int object, double jd);
+// Corrects `delka` of object 1..10 for light time; other objects are left alone.
+void ApplyLightCorrection(int object, PL& pl);
 
 }  // namespace orvelan

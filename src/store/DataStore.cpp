@@ -2,7 +2,7 @@
 
 #include <cctype>
 
-#include "engine/EngineState.h"
+#include "engine/ChartTables.h"
 #include "store/EngineTables.h"
 
 namespace orvelan {
@@ -32,13 +32,13 @@ void DataStore::OpenForTool() {
     sets_->SelectStored();
 }
 
-void DataStore::SetLanguage(int language, EngineState* engine) {
+void DataStore::SetLanguage(int language, ChartTables* engine) {
     columns_ = LanguageColumns::For(language);
     if (phrases_) phrases_->SetLanguage(columns_.language);
     if (engine != nullptr) engine->sumaTexts = EngineTables::LoadSummaryTexts(files_.program(), columns_);
 }
 
-void DataStore::ApplyStoredLanguage(EngineState* engine) {
+void DataStore::ApplyStoredLanguage(ChartTables* engine) {
     SetLanguage(LanguageColumns::FromSetting(settings_->GetString("jazyk", "0")), engine);
 }
 
@@ -65,11 +65,11 @@ bool DataStore::ChooseFirstStartLanguage(const std::string& localeName) {
     return true;
 }
 
-void DataStore::LoadEngineTables(EngineState& engine) {
+void DataStore::LoadEngineTables(ChartTables& engine) {
     EngineTables::Load(engine, files_.personal(), files_.program(), columns_, *settings_, *phrases_);
 }
 
-void DataStore::LoadRulers(EngineState& engine) { engine.rulers = EngineTables::LoadRulers(*settings_); }
+void DataStore::LoadRulers(ChartTables& engine) { engine.rulers = EngineTables::LoadRulers(*settings_); }
 
 void DataStore::SaveOrbTable(const OrbTable& orbs) { EngineTables::SaveOrbTable(files_.personal(), orbs); }
 

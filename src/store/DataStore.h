@@ -21,7 +21,7 @@
 
 namespace orvelan {
 
-struct EngineState;
+struct ChartTables;
 struct OrbTable;
 
 class DataStore {
@@ -41,9 +41,9 @@ public:
 
     // Switches the language: the language columns, the phrases, and the engine's balance
     // texts when an engine is given. Does not store "jazyk".
-    void SetLanguage(int language, EngineState* engine = nullptr);
+    void SetLanguage(int language, ChartTables* engine = nullptr);
     // SetLanguage with the stored "jazyk" (default "0").
-    void ApplyStoredLanguage(EngineState* engine = nullptr);
+    void ApplyStoredLanguage(ChartTables* engine = nullptr);
     // While "Prvni" is true: stores the language that the locale name (such as "cs-CZ",
     // "sk_SK.UTF-8", "de-AT") asks for with its interpretation set, and "Prvni" = false.
     // Returns whether it acted.
@@ -51,9 +51,9 @@ public:
 
     // The engine's tables (rulers, minor bodies, orbs, balance texts) and its settings and
     // phrases pointed at this store.
-    void LoadEngineTables(EngineState& engine);
+    void LoadEngineTables(ChartTables& engine);
     // Re-reads the sign rulers after a "Vladce" key changed.
-    void LoadRulers(EngineState& engine);
+    void LoadRulers(ChartTables& engine);
     void SaveOrbTable(const OrbTable& orbs);
 
     // Closes the connections in the shutdown order. Every row was written when posted.

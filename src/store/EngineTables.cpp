@@ -94,7 +94,7 @@ std::vector<std::string> EngineTables::LoadSummaryTexts(Database& program, const
     return texts;
 }
 
-void EngineTables::Load(EngineState& engine, Database& personal, Database& program, const LanguageColumns& columns,
+void EngineTables::Load(ChartTables& engine, Database& personal, Database& program, const LanguageColumns& columns,
                         const SettingsSource& settings, const PhraseSource& phrases) {
     engine.settings = &settings;
     engine.phrases = &phrases;

@@ -1,4 +1,4 @@
-// Loads the engine's tables from the databases into an EngineState: the minor-body elements
+// Loads the engine's chart tables from the databases: the minor-body elements
 // (Asteroid), the orb table (Orbis), the sign rulers ("Vladce" 1..12) and the balance texts
 // (Suma) of the current language; and writes the orb table back for the orb window.
 #pragma once
@@ -7,7 +7,7 @@
 #include <string>
 #include <vector>
 
-#include "engine/EngineState.h"
+#include "engine/ChartTables.h"
 
 namespace orvelan {
 
@@ -40,7 +40,7 @@ public:
 
     // Everything above into `engine`, and the engine's settings and phrases pointed at the
     // given sources (which must outlive the engine's use of them).
-    static void Load(EngineState& engine, Database& personal, Database& program, const LanguageColumns& columns,
+    static void Load(ChartTables& engine, Database& personal, Database& program, const LanguageColumns& columns,
                      const SettingsSource& settings, const PhraseSource& phrases);
 };
 

@@ -14,6 +14,8 @@
 #include <string>
 #include <vector>
 
+#include "engine/TsvReader.h"
+
 namespace orvelan {
 namespace {
 
@@ -40,32 +42,26 @@ std::string Unescape(const std::string& field) {
     return out;
 }
 
-std::vector<std::string> Split(const std::string& line) {
-    std::vector<std::string> fields;
-    std::size_t start = 0;
-    for (;;) {
-        const std::size_t tab = line.find('\t', start);
-        fields.push_back(Unescape(line.substr(start, tab - start)));
-        if (tab == std::string::npos) return fields;
-        start = tab + 1;
-    }
+std::vector<std::string> Unescaped(const std::vector<std::string>& fields) {
+    std::vector<std::string> out;
+    out.reserve(fields.size());
+    for (const std::string& field : fields) out.push_back(Unescape(field));
+    return out;
 }
 
 TsvFile ReadTsv(const fs::path& path) {
     TsvFile file;
     std::ifstream in(path, std::ios::binary);
     EXPECT_TRUE(in) << path;
-    std::string line;
-    int number = 0;
-    while (std::getline(in, line)) {
-        ++number;
-        if (!line.empty() && line[0] == '#') continue;
-        if (file.header.empty()) {
-            file.header = Split(line);
-            continue;
-        }
-        file.rows.push_back(Split(line));
-        file.lines.push_back(number);
+    // Every line as written, so that a CR LF line end or an empty line shows as a fault.
+    TsvReader::Options asWritten;
+    asWritten.acceptCrLf = false;
+    asWritten.skipEmptyLines = false;
+    TsvReader reader(in, asWritten);
+    file.header = Unescaped(reader.Header());
+    while (reader.Next()) {
+        file.rows.push_back(Unescaped(reader.Fields()));
+        file.lines.push_back(reader.LineNumber());
     }
     return file;
 }

@@ -7,6 +7,7 @@
 #include <swephexp.h>
 
 #include <cmath>
+#include <stdexcept>
 #include <string>
 
 #include "RealChart.h"
@@ -249,9 +250,9 @@ TEST(Chart, ObjectLongitudeAtMatchesTheChart) {
     ComputeChart(*h.e, slot::Nat);
     for (int o : {obj::Sun, obj::Moon, obj::Mars, obj::Pluto, obj::FirstMinorBody, obj::Node, obj::BlackMoon,
                   obj::WhiteMoon})
-        EXPECT_DOUBLE_EQ(ObjectLongitudeAt(*h.e, o, slot::Scratch, in.JD), h.At(slot::Nat, o).delka) << o;
-    EXPECT_EQ(ObjectLongitudeAt(*h.e, obj::FirstStar, slot::Scratch, in.JD), 0.0);
-    EXPECT_EQ(ObjectLongitudeAt(*h.e, obj::Ascendant, slot::Scratch, in.JD), 0.0);
+        EXPECT_DOUBLE_EQ(ObjectLongitudeAt(*h.e, o, in.JD), h.At(slot::Nat, o).delka) << o;
+    EXPECT_EQ(ObjectLongitudeAt(*h.e, obj::FirstStar, in.JD), 0.0);
+    EXPECT_EQ(ObjectLongitudeAt(*h.e, obj::Ascendant, in.JD), 0.0);
 }
 
 TEST(Chart, SiderealZodiacMovesEverything) {
@@ -304,14 +305,24 @@ TEST(Chart, PolarQuadrantChartsTakePorphyryCusps) {
         EngineState& e = *engine.e;
         const Clovek& in = engine.Input(slot::Nat, 2024, 6, 21, 12, 0, 0.0, c.latitude, 20.0, c.system);
         ComputeChart(e, slot::Nat);
-        // The cusp table now holds the work chart of one second later: recompute the moment.
-        ComputeHouses(e, slot::Scratch, c.system, in.JD, c.latitude, 20.0);
+        // The cusps of the same moment computed on their own.
+        HouseStartPoints from;
+        from.sun = e.chart[slot::Nat].pl[obj::Sun].delka;
+        const HouseCusps houses = ComputeHouses(c.system, in.JD, c.latitude, 20.0, from);
         const int row = c.porphyry ? 7 : c.system;
+        EXPECT_EQ(UsableCuspRow(houses.table, c.system, c.latitude), row);
         for (int k = 1; k <= 12; ++k) {
             const double cusp = e.chart[slot::Nat].pl[obj::FirstCusp + k - 1].delka;
             EXPECT_GE(cusp, 0.0);
             EXPECT_LE(cusp, 360.0);
-            EXPECT_DOUBLE_EQ(cusp, e.houseCusps[static_cast<std::size_t>(row)][static_cast<std::size_t>(k)]) << "cusp " << k;
+            EXPECT_DOUBLE_EQ(cusp, houses.table[static_cast<std::size_t>(row)][static_cast<std::size_t>(k)]) << "cusp " << k;
         }
     }
+}
+
+TEST(Chart, SlotOutsideTheEngineIsRefused) {
+    RealChartEngine h;
+    EXPECT_THROW(ComputeChart(*h.e, 7), std::out_of_range);
+    EXPECT_THROW(ComputeChart(*h.e, -1), std::out_of_range);
+    EXPECT_THROW(ComputeWorkChart(*h.e, 7), std::out_of_range);
 }

@@ -4,12 +4,14 @@
 
 #include <cmath>
 
-#include "engine/EngineState.h"
+#include "RealChart.h"
+#include "engine/Chart.h"
 #include "engine/MoonPoints.h"
 #include "engine/ObjectCatalogue.h"
 #include "engine/TimeBase.h"
 
 using namespace orvelan;
+using orvelan::testing::RealChartEngine;
 
 namespace {
 
@@ -29,7 +31,6 @@ double Degrees(double d, double m, double s) { return (d < 0 ? -1.0 : 1.0) * (st
 
 TEST(FixedStar, CatalogueLongitudesAtTheirEpoch) {
     // At 1980-01-01 0h (JD 2444239.5) each star stands at its listed degree and minute.
-    auto e = MakeEngineState();
     struct Case {
         int id;
         double longitude;
@@ -43,12 +44,15 @@ TEST(FixedStar, CatalogueLongitudesAtTheirEpoch) {
         {111, 330.0 + 29.0 + 5.0 / 60.0},   // last star, 29 deg 05' Pisces
     };
     for (const Case& c : cases) {
-        ComputeFixedStar(*e, c.id, 0, 2444239.5);
-        EXPECT_NEAR(e->chart[0].pl[static_cast<std::size_t>(c.id)].delka, c.longitude, 1e-12) << c.id;
+        EXPECT_NEAR(ComputeFixedStar(c.id, 2444239.5), c.longitude, 1e-12) << c.id;
     }
-    // Only the longitude is set.
-    EXPECT_TRUE(std::isnan(e->chart[0].pl[47].sirka));
-    EXPECT_TRUE(std::isnan(e->chart[0].pl[47].deklinace));
+    // Only the longitude is set in a chart.
+    RealChartEngine h;
+    h.Input(slot::Nat, 1980, 1, 1, 0, 0, 0.0, 50.0875, 14.4214);
+    ComputeChart(*h.e, slot::Nat);
+    EXPECT_TRUE(IsSet(h.At(slot::Nat, 47).delka));
+    EXPECT_TRUE(std::isnan(h.At(slot::Nat, 47).sirka));
+    EXPECT_TRUE(std::isnan(h.At(slot::Nat, 47).deklinace));
     // All 65 longitudes are distinct and ascend through the zodiac in catalogue order.
     for (int id = 48; id <= 111; ++id) EXPECT_GT(FixedStarLongitude1980(id), FixedStarLongitude1980(id - 1)) << id;
 }
@@ -72,11 +76,9 @@ TEST(FixedStar, PrecessedToJ2000AgreesWithTheStarCatalogue) {
         {99, "Vega", Hours(18, 36, 56.34), Degrees(38, 47, 1.3)},
         {107, "Fomalhaut", Hours(22, 57, 39.05), Degrees(-29, 37, 20.1)},
     };
-    auto e = MakeEngineState();
     for (const Case& c : cases) {
         EXPECT_EQ(ObjectEnglishName(c.id), c.name);
-        ComputeFixedStar(*e, c.id, 0, kJ2000);
-        const double ours = e->chart[0].pl[static_cast<std::size_t>(c.id)].delka;
+        const double ours = ComputeFixedStar(c.id, kJ2000);
         EXPECT_LT(std::fabs(std::remainder(ours - EclipticLongitude(c.raHours, c.decDeg), 360.0)) * 60.0, 1.0) << c.name;
     }
 }
@@ -84,16 +86,13 @@ TEST(FixedStar, PrecessedToJ2000AgreesWithTheStarCatalogue) {
 TEST(FixedStar, MovesWithPrecessionOnly) {
     // Between two dates a star moves by the engine's precession and nothing else: 50.29" per
     // 365-day year, about 19.6 degrees from 1601 to 3000.
-    auto e = MakeEngineState();
     const double jd1 = JulianDayFromCivil(EncodeCivil(1601, 1, 1), 0.0);
     const double jd2 = JulianDayFromCivil(EncodeCivil(3000, 1, 1), 0.0);
-    ComputeFixedStar(*e, 79, 0, jd1);
-    const double early = e->chart[0].pl[79].delka;
-    ComputeFixedStar(*e, 79, 0, jd2);
-    const double late = e->chart[0].pl[79].delka;
+    const double early = ComputeFixedStar(79, jd1);
+    const double late = ComputeFixedStar(79, jd2);
     EXPECT_NEAR(late - early, (PrecessionSinceJ2000(jd2) - PrecessionSinceJ2000(jd1)) * kRadToDeg, 1e-9);
     EXPECT_NEAR(late - early, 19.6, 0.05);
-    // Ids outside 47..111 are left alone.
-    ComputeFixedStar(*e, 46, 0, kJ2000);
-    EXPECT_TRUE(std::isnan(e->chart[0].pl[46].delka));
+    // Ids outside 47..111 have no star longitude.
+    EXPECT_TRUE(std::isnan(ComputeFixedStar(46, kJ2000)));
+    EXPECT_TRUE(std::isnan(ComputeFixedStar(112, kJ2000)));
 }

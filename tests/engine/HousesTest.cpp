@@ -48,60 +48,58 @@ const double kLatitudes[] = {0.0, 20.0, -20.0, 50.0875, -50.0875, 60.0, 65.0, 66
 }  // namespace
 
 TEST(Houses, AgreeWithSwissEphemerisAcrossLatitudes) {
-    auto e = MakeEngineState();
     for (double lat : kLatitudes) {
         for (const Moment& m : kMoments) {
             const double ramc = LocalSiderealTime(m.longitude, m.jd);
             const double eps = MeanObliquity(m.jd) * kRadToDeg;
             for (const SystemCase& sc : kSystems) {
-                ComputeHouses(*e, 0, sc.system, m.jd, lat, m.longitude);
+                const HouseCusps h = ComputeHouses(sc.system, m.jd, lat, m.longitude, {});
                 double cusps[13] = {};
                 double ascmc[10] = {};
                 swe_houses_armc(ramc, lat, eps, sc.sweLetter, cusps, ascmc);
                 const std::string where = "lat " + std::to_string(lat) + " jd " + std::to_string(m.jd) + " system " +
                                           std::to_string(sc.system);
                 for (int c = 1; c <= 12; ++c)
-                    EXPECT_LT(ArcDiff(e->houseCusps[static_cast<std::size_t>(sc.system)][static_cast<std::size_t>(c)], cusps[c]),
+                    EXPECT_LT(ArcDiff(h.table[static_cast<std::size_t>(sc.system)][static_cast<std::size_t>(c)], cusps[c]),
                               sc.tolerance)
                         << where << " cusp " << c;
-                EXPECT_LT(ArcDiff(e->chart[0].pl[41].delka, ascmc[0]), 1e-9) << where;
-                EXPECT_LT(ArcDiff(e->chart[0].pl[43].delka, ascmc[1]), 1e-9) << where;
-                EXPECT_LT(ArcDiff(e->chart[0].pl[42].delka, ascmc[0] + 180.0), 1e-9) << where;
-                EXPECT_LT(ArcDiff(e->chart[0].pl[44].delka, ascmc[1] + 180.0), 1e-9) << where;
+                EXPECT_LT(ArcDiff(h.asc, ascmc[0]), 1e-9) << where;
+                EXPECT_LT(ArcDiff(h.mc, ascmc[1]), 1e-9) << where;
+                EXPECT_LT(ArcDiff(h.dsc, ascmc[0] + 180.0), 1e-9) << where;
+                EXPECT_LT(ArcDiff(h.ic, ascmc[1] + 180.0), 1e-9) << where;
             }
-            // The Vertex from the slot's MC alone (no geographic longitude needed).
-            ComputeVertex(*e, 0, lat, m.jd);
+            // The Vertex from the MC alone (no geographic longitude needed).
+            const VertexPair v = ComputeVertex(ComputeHouses(1, m.jd, lat, m.longitude, {}).mc, lat, m.jd);
             double cusps[13] = {};
             double ascmc[10] = {};
             swe_houses_armc(ramc, lat, eps, 'P', cusps, ascmc);
-            EXPECT_LT(ArcDiff(e->chart[0].pl[45].delka, ascmc[3]), 1e-8) << "Vertex at lat " << lat << " jd " << m.jd;
-            EXPECT_LT(ArcDiff(e->chart[0].pl[46].delka, ascmc[3] + 180.0), 1e-8);
+            EXPECT_LT(ArcDiff(v.vertex, ascmc[3]), 1e-8) << "Vertex at lat " << lat << " jd " << m.jd;
+            EXPECT_LT(ArcDiff(v.antivertex, ascmc[3] + 180.0), 1e-8);
         }
     }
 }
 
 TEST(Houses, EquatorGivesOneQuadrantDivision) {
     // At the equator every pole is 0 and the hour angles coincide.
-    auto e = MakeEngineState();
     for (const Moment& m : kMoments) {
-        for (int system = 1; system <= 3; ++system) ComputeHouses(*e, 0, system, m.jd, 0.0, m.longitude);
+        HouseCusps h;
+        for (int system = 1; system <= 3; ++system) ComputeHouses(system, m.jd, 0.0, m.longitude, {}, h);
         for (int c = 1; c <= 12; ++c) {
-            EXPECT_NEAR(e->houseCusps[2][static_cast<std::size_t>(c)], e->houseCusps[1][static_cast<std::size_t>(c)], 1e-9);
-            EXPECT_NEAR(e->houseCusps[3][static_cast<std::size_t>(c)], e->houseCusps[1][static_cast<std::size_t>(c)], 1e-9);
+            EXPECT_NEAR(h.table[2][static_cast<std::size_t>(c)], h.table[1][static_cast<std::size_t>(c)], 1e-9);
+            EXPECT_NEAR(h.table[3][static_cast<std::size_t>(c)], h.table[1][static_cast<std::size_t>(c)], 1e-9);
         }
     }
 }
 
 TEST(Houses, ArithmeticSystems) {
-    auto e = MakeEngineState();
-    auto& pl = e->chart[2].pl;
-    pl[1].delka = 280.0;   // Sun
-    pl[2].delka = 355.0;   // Moon
-    pl[37].delka = 125.5;  // node
-    ComputeHouses(*e, 2, 5, 2451545.0, 50.0875, 14.4214);
-    const double asc = pl[41].delka;
-    const double mc = pl[43].delka;
-    const auto& t = e->houseCusps;
+    HouseStartPoints from;
+    from.sun = 280.0;
+    from.moon = 355.0;
+    from.node = 125.5;
+    const HouseCusps h = ComputeHouses(5, 2451545.0, 50.0875, 14.4214, from);
+    const double asc = h.asc;
+    const double mc = h.mc;
+    const auto& t = h.table;
     for (int k = 1; k <= 12; ++k) {
         const std::size_t c = static_cast<std::size_t>(k);
         EXPECT_DOUBLE_EQ(t[11][c], 30.0 * (k - 1));
@@ -123,32 +121,35 @@ TEST(Houses, ArithmeticSystems) {
 }
 
 TEST(Houses, QuadrantSystemsOnlyWhenChosenAndUpTo66North) {
-    auto e = MakeEngineState();
+    HouseCusps h;
     const double stale = 123.0;
-    for (auto& row : e->houseCusps)
+    for (auto& row : h.table)
         for (double& c : row) c = stale;
     // Koch chosen at 66.5 north: the main window switches such charts; the engine leaves the
     // quadrant rows as they were.
-    ComputeHouses(*e, 0, 4, 2451545.0, 66.5, 14.0);
+    ComputeHouses(4, 2451545.0, 66.5, 14.0, {}, h);
     for (int system = 1; system <= 4; ++system)
-        for (int c = 1; c <= 12; ++c) EXPECT_EQ(e->houseCusps[static_cast<std::size_t>(system)][static_cast<std::size_t>(c)], stale);
-    EXPECT_NE(e->houseCusps[7][2], stale);  // the other systems are computed
+        for (int c = 1; c <= 12; ++c) EXPECT_EQ(h.table[static_cast<std::size_t>(system)][static_cast<std::size_t>(c)], stale);
+    EXPECT_NE(h.table[7][2], stale);  // the other systems are computed
     // At exactly 66 degrees the chosen system is computed (and matches the reference above).
-    ComputeHouses(*e, 0, 4, 2451545.0, 66.0, 14.0);
-    EXPECT_NE(e->houseCusps[4][2], stale);
-    EXPECT_EQ(e->houseCusps[1][2], stale);  // Placidus was not chosen
+    ComputeHouses(4, 2451545.0, 66.0, 14.0, {}, h);
+    EXPECT_NE(h.table[4][2], stale);
+    EXPECT_EQ(h.table[1][2], stale);  // Placidus was not chosen
+    // Computed as a value, the rows not computed are unset.
+    const HouseCusps fresh = ComputeHouses(4, 2451545.0, 66.5, 14.0, {});
+    for (int system = 1; system <= 4; ++system) EXPECT_FALSE(IsSet(fresh.table[static_cast<std::size_t>(system)][1]));
+    EXPECT_TRUE(IsSet(fresh.table[7][1]));
 }
 
 TEST(Houses, FarSouthStaysOrdered) {
     // Below -66 degrees the quadrant systems are computed; where a system is undefined the
     // quadrants are trisected, and Placidus beyond the polar circle marks cusp II with 999.
-    auto e = MakeEngineState();
     for (double lat : {-70.0, -80.0}) {
         for (const Moment& m : kMoments) {
             for (int system = 1; system <= 4; ++system) {
-                ComputeHouses(*e, 0, system, m.jd, lat, m.longitude);
-                const auto& row = e->houseCusps[static_cast<std::size_t>(system)];
-                const auto& porphyry = e->houseCusps[7];
+                const HouseCusps h = ComputeHouses(system, m.jd, lat, m.longitude, {});
+                const auto& row = h.table[static_cast<std::size_t>(system)];
+                const auto& porphyry = h.table[7];
                 if (system == 1) {
                     EXPECT_EQ(row[2], 999.0);
                     for (int c = 1; c <= 12; ++c) {
@@ -168,8 +169,8 @@ TEST(Houses, FarSouthStaysOrdered) {
                     total += width;
                 }
                 EXPECT_NEAR(total, 360.0, 1e-9);
-                EXPECT_DOUBLE_EQ(row[1], e->chart[0].pl[41].delka);
-                EXPECT_DOUBLE_EQ(row[10], e->chart[0].pl[43].delka);
+                EXPECT_DOUBLE_EQ(row[1], h.asc);
+                EXPECT_DOUBLE_EQ(row[10], h.mc);
             }
         }
     }
@@ -183,9 +184,17 @@ TEST(Houses, SiderealZodiacMovesEveryCuspAlike) {
     input.CasNeznamy = false;
     auto& pl = e->chart[slot].pl;
     pl[1].delka = 280.0;
-    ComputeHouses(*e, slot, 8, input.JD, 50.0875, 14.4214);
-    ComputeVertex(*e, slot, 50.0875, input.JD);
-    for (int c = 1; c <= 12; ++c) pl[static_cast<std::size_t>(183 + c)].delka = e->houseCusps[8][static_cast<std::size_t>(c)];
+    HouseStartPoints from;
+    from.sun = 280.0;
+    const HouseCusps h = ComputeHouses(8, input.JD, 50.0875, 14.4214, from);
+    pl[41].delka = h.asc;
+    pl[42].delka = h.dsc;
+    pl[43].delka = h.mc;
+    pl[44].delka = h.ic;
+    const VertexPair v = ComputeVertex(h.mc, 50.0875, input.JD);
+    pl[45].delka = v.vertex;
+    pl[46].delka = v.antivertex;
+    for (int c = 1; c <= 12; ++c) pl[static_cast<std::size_t>(183 + c)].delka = h.table[8][static_cast<std::size_t>(c)];
     PL before[196];
     for (int id = 1; id <= 195; ++id) before[id] = pl[static_cast<std::size_t>(id)];
 
@@ -211,7 +220,6 @@ TEST(Houses, SiderealZodiacMovesEveryCuspAlike) {
 
 TEST(Houses, SlotOutsideTheEngineIsRefused) {
     auto e = MakeEngineState();
-    EXPECT_THROW(ComputeHouses(*e, 7, 1, kJ2000, 50.0, 14.0), std::out_of_range);
-    EXPECT_THROW(ComputeVertex(*e, -1, 50.0, kJ2000), std::out_of_range);
     EXPECT_THROW(ApplySiderealZodiac(*e, 7), std::out_of_range);
+    EXPECT_THROW(ApplySiderealZodiac(*e, -1), std::out_of_range);
 }

@@ -12,9 +12,11 @@
 #include <fstream>
 #include <string>
 
+#include "engine/Chart.h"
 #include "engine/EngineState.h"
 #include "engine/MinorBodyTable.h"
 #include "engine/MoonPoints.h"
+#include "engine/SunPlanets.h"
 #include "engine/TimeBase.h"
 
 using namespace orvelan;
@@ -112,8 +114,7 @@ TEST(MinorBodies, AgreeWithTwoBodyReferenceOfDate) {
     for (double jd : dates) {
         for (int index = 1; index <= 26; ++index) {
             const MinorBodyElements& el = e->minorBodies[static_cast<std::size_t>(index - 1)];
-            ComputeMinorBody(*e, index, 2, jd);
-            const PL& p = e->chart[2].pl[static_cast<std::size_t>(10 + index)];
+            const PL p = ComputeMinorBody(*e, index, jd).pl;
             const Reference ref = Reference2Body(el, jd);
             const std::string where = el.Nazev + " at JD " + std::to_string(jd);
             EXPECT_LT(ArcSeconds(p.delka, ref.longitudeOfDate), ToleranceArcsec(ref.distance)) << where;
@@ -139,8 +140,7 @@ TEST(MinorBodies, LongitudesAreOfDateNotJ2000) {
         ASSERT_GT(std::fabs(precession), 1.3);
         for (int index : {1, 2, 5, 9}) {
             const MinorBodyElements& el = e->minorBodies[static_cast<std::size_t>(index - 1)];
-            ComputeMinorBody(*e, index, 0, jd);
-            const double ours = e->chart[0].pl[static_cast<std::size_t>(10 + index)].delka;
+            const double ours = ComputeMinorBody(*e, index, jd).pl.delka;
             const Reference ref = Reference2Body(el, jd);
             EXPECT_GT(ArcSeconds(ref.longitudeOfDate, ref.longitudeJ2000), 1.3 * 3600.0);
             EXPECT_LT(ArcSeconds(ours - precession, ref.longitudeJ2000), ToleranceArcsec(ref.distance)) << el.Nazev;
@@ -159,8 +159,7 @@ TEST(MinorBodies, RetrogradeFlagFollowsTheMotion) {
             const double rate = std::remainder(Reference2Body(el, jd + 1.0 / 24.0).longitudeOfDate -
                                                    Reference2Body(el, jd - 1.0 / 24.0).longitudeOfDate, 360.0) * 12.0;
             if (std::fabs(rate) < 0.01) continue;
-            ComputeMinorBody(*e, index, 0, jd);
-            EXPECT_EQ(e->chart[0].pl[static_cast<std::size_t>(10 + index)].retr, rate < 0.0) << el.Nazev << " JD " << jd;
+            EXPECT_EQ(ComputeMinorBody(*e, index, jd).pl.retr, rate < 0.0) << el.Nazev << " JD " << jd;
             (rate < 0.0 ? retrograde : direct)++;
         }
     }
@@ -170,19 +169,18 @@ TEST(MinorBodies, RetrogradeFlagFollowsTheMotion) {
 
 TEST(MinorBodies, SunWorkingValuesAndOtherDates) {
     auto e = EngineWithShippedRows();
-    // After a minor body the engine-wide Sun vector is the simple Sun of date used for it.
+    // A minor body is seen from the simple Sun of its date.
     const double jd = Jd(2024, 6, 30);
-    ComputeMinorBody(*e, 1, 2, jd);
-    const Vec sun = SweSun(jd + 1.0 / 1440.0, true);  // the last evaluation is a minute later
-    EXPECT_NEAR(e->sun.X, sun.x, 2e-4);
-    EXPECT_NEAR(e->sun.Y, sun.y, 2e-4);
-    EXPECT_TRUE(IsSet(e->chart[6].pl[1].delka));  // the Sun was recomputed into slot 6
+    const MinorBodyRecord body = ComputeMinorBody(*e, 1, jd);
+    const Vec sun = SweSun(jd, true);
+    EXPECT_NEAR(body.sun.X, sun.x, 2e-4);
+    EXPECT_NEAR(body.sun.Y, sun.y, 2e-4);
+    EXPECT_EQ(body.sun.longitude, ComputeSun(jd).vector.longitude);  // the Sun's longitude of date
 
     // Charts outside 1900..2100 have no minor bodies (chart assembly skips them), but the
     // computation itself still yields a position for any date of the program's range.
     for (double when : {Jd(1601, 1, 1), Jd(1899, 12, 31), Jd(2101, 1, 1), Jd(3000, 12, 31)}) {
-        ComputeMinorBody(*e, 9, 0, when);
-        const PL& p = e->chart[0].pl[19];
+        const PL p = ComputeMinorBody(*e, 9, when).pl;
         EXPECT_TRUE(std::isfinite(p.delka) && p.delka >= 0.0 && p.delka < 360.0);
         EXPECT_GT(p.Vzdalenost_Geo, 30.0);
     }
@@ -192,16 +190,18 @@ TEST(MinorBodies, MissingOrEmptyRowsStayUnset) {
     auto e = EngineWithShippedRows();
     e->minorBodies.resize(3);
     e->minorBodies[2] = MinorBodyElements();  // a row without elements
-    ComputeMinorBody(*e, 3, 0, kJ2000);
-    EXPECT_TRUE(std::isnan(e->chart[0].pl[13].delka));
-    ComputeMinorBody(*e, 4, 0, kJ2000);  // no row at all
-    EXPECT_TRUE(std::isnan(e->chart[0].pl[14].delka));
-    EXPECT_EQ(e->chart[0].pl[14].znameni, 0);
-    // Indices outside 1..26 change nothing.
-    e->chart[0].pl[10].delka = 12.0;
-    e->chart[0].pl[37].delka = 34.0;
-    ComputeMinorBody(*e, 0, 0, kJ2000);
-    ComputeMinorBody(*e, 27, 0, kJ2000);
-    EXPECT_EQ(e->chart[0].pl[10].delka, 12.0);
-    EXPECT_EQ(e->chart[0].pl[37].delka, 34.0);
+    EXPECT_TRUE(std::isnan(ComputeMinorBody(*e, 3, kJ2000).pl.delka));
+    const PL noRow = ComputeMinorBody(*e, 4, kJ2000).pl;  // no row at all
+    EXPECT_TRUE(std::isnan(noRow.delka));
+    EXPECT_EQ(noRow.znameni, 0);
+    // Indices outside 1..26 give nothing.
+    EXPECT_TRUE(std::isnan(ComputeMinorBody(*e, 0, kJ2000).pl.delka));
+    EXPECT_TRUE(std::isnan(ComputeMinorBody(*e, 27, kJ2000).pl.delka));
+    // A chart of 2024 leaves the bodies without usable rows unset and computes the others.
+    e->input[slot::Nat].DatumCas = EncodeCivil(2024, 6, 30);
+    e->input[slot::Nat].JD = JulianDayFromCivil(e->input[slot::Nat].DatumCas, 0.0);
+    ComputeChart(*e, slot::Nat);
+    EXPECT_TRUE(IsSet(e->chart[slot::Nat].pl[obj::FirstMinorBody].delka));
+    EXPECT_TRUE(std::isnan(e->chart[slot::Nat].pl[obj::FirstMinorBody + 2].delka));
+    EXPECT_TRUE(std::isnan(e->chart[slot::Nat].pl[obj::FirstMinorBody + 3].delka));
 }

@@ -7,11 +7,10 @@
 #include <swephexp.h>
 
 #include <cmath>
-#include <stdexcept>
 #include <string>
 
-#include "engine/EngineState.h"
 #include "engine/MoonPoints.h"
+#include "engine/SunPlanets.h"
 #include "engine/SweReference.h"
 #include "engine/TimeBase.h"
 
@@ -55,10 +54,9 @@ TEST(Moon, AgreesWithSwissEphemerisOverTheRange) {
     const double dates[] = {Jd(1601, 3, 1),  Jd(1700, 1, 1, 6), Jd(1815, 6, 18),  Jd(1900, 1, 1),
                             Jd(1969, 7, 20, 20), Jd(2000, 1, 1, 12), Jd(2024, 4, 8, 18), Jd(2100, 12, 31),
                             Jd(2250, 6, 1),  Jd(2500, 1, 1),    Jd(2750, 9, 15),  Jd(2999, 12, 31, 23)};
-    auto e = MakeEngineState();
     for (double jd : dates) {
-        ComputeMoon(*e, 2, jd);
-        const PL& moon = e->chart[2].pl[2];
+        const MoonRecord record = ComputeMoon(jd, ComputeSun(jd).vector.longitude);
+        const PL& moon = record.moon;
         const reference::SwePosition ref = reference::SweAtTT(obj::Moon, jd, reference::SweMode::Geometric);
         const std::string where = "JD " + std::to_string(jd);
         EXPECT_LT(ArcSeconds(moon.delka, ref.longitude), LongitudeToleranceArcsec(jd)) << where;
@@ -79,16 +77,14 @@ TEST(Moon, AgreesWithSwissEphemerisOverTheRange) {
                     std::asin(std::sin(b) * std::cos(eps) + std::cos(b) * std::sin(eps) * std::sin(l)) * kRadToDeg, 1e-9);
 
         // The mean node: same ELP mean elements, at most 2" apart (measured) over the range.
-        EXPECT_LT(ArcSeconds(e->chart[2].pl[37].delka, SweLongitude(jd, SE_MEAN_NODE)), 3.0) << where;
+        EXPECT_LT(ArcSeconds(record.node, SweLongitude(jd, SE_MEAN_NODE)), 3.0) << where;
     }
 }
 
 TEST(Moon, MeeusWorkedExample) {
     // Meeus, Astronomical Algorithms, example 47.a: 1992-04-12 0h TD, from the full series
     // lambda = 133.162655, beta = -3.229126, distance 368409.7 km. Tolerances as above.
-    auto e = MakeEngineState();
-    ComputeMoon(*e, 0, 2448724.5);
-    const PL& moon = e->chart[0].pl[2];
+    const PL moon = ComputeMoon(2448724.5, ComputeSun(2448724.5).vector.longitude).moon;
     EXPECT_LT(ArcSeconds(moon.delka, 133.162655), 50.0);
     EXPECT_LT(std::fabs(moon.sirka + 3.229126) * 3600.0, 30.0);
     EXPECT_NEAR(moon.Vzdalenost_Geo, 368409.7, 45.0);
@@ -100,9 +96,8 @@ TEST(Moon, BlackMoonIsTheMeanApogeeInTheOrbit) {
     // + 180 deg. The modern fit adds a T^3 term the ELP elements lack (T^3/80053 deg in
     // Meeus's mean perigee): 6" + 0.045"|T|^3 (measured 5.2" at 1601, 42" at 3000).
     const int flags = SEFLG_MOSEPH | SEFLG_NONUT | SEFLG_TRUEPOS;
-    auto e = MakeEngineState();
     for (double jd : {Jd(1601, 1, 1), Jd(1850, 5, 5), Jd(2000, 1, 1), Jd(2033, 8, 1), Jd(2600, 3, 3), Jd(3000, 12, 31)}) {
-        ComputeMoon(*e, 0, jd);
+        const MoonRecord moon = ComputeMoon(jd, ComputeSun(jd).vector.longitude);
         double apogee[6] = {}, node[6] = {};
         char error[256] = {};
         swe_calc(jd, SE_MEAN_APOG, flags, apogee, error);
@@ -112,17 +107,16 @@ TEST(Moon, BlackMoonIsTheMeanApogeeInTheOrbit) {
         const double beta = apogee[1] * kDegToRad;
         const double u = std::atan2(std::cos(beta) * std::sin(fromNode) / std::cos(i), std::cos(beta) * std::cos(fromNode));
         const double t = CenturiesSinceJ2000(jd);
-        EXPECT_LT(ArcSeconds(e->chart[0].pl[39].delka, node[0] + u * kRadToDeg), 6.0 + 0.045 * std::fabs(t * t * t))
+        EXPECT_LT(ArcSeconds(moon.blackMoon, node[0] + u * kRadToDeg), 6.0 + 0.045 * std::fabs(t * t * t))
             << "JD " << jd;
     }
 }
 
 TEST(Moon, NodePairIsExactlyOpposite) {
-    auto e = MakeEngineState();
     for (double jd = Jd(1601, 1, 1); jd < Jd(3000, 12, 31); jd += 9131.7) {
-        ComputeMoon(*e, 0, jd);
-        const double node = e->chart[0].pl[37].delka;
-        const double opposite = e->chart[0].pl[38].delka;
+        const MoonRecord moon = ComputeMoon(jd, ComputeSun(jd).vector.longitude);
+        const double node = moon.node;
+        const double opposite = moon.oppositeNode;
         EXPECT_EQ(opposite, Normalize360(node + 180.0));
         EXPECT_NEAR(AngularSeparation(node, opposite), 180.0, 1e-12);
         EXPECT_GE(node, 0.0);
@@ -161,33 +155,20 @@ TEST(Moon, PhaseRules) {
     EXPECT_NEAR(ClassifyMoonPhase(0.0, e10).Stari, 29.50305 * (10.0 + 59.0 / 60.0) / 360.0, 1e-12);
     EXPECT_NEAR(ClassifyMoonPhase(e10, 0.0).Stari, 29.50305 * (360.0 - (10.0 + 59.0 / 60.0)) / 360.0, 1e-12);
 
-    // ComputeMoon reads the Sun of the last Sun computation.
-    auto e = MakeEngineState();
-    ComputeMoon(*e, 0, 2451545.0);
-    e->sun.longitude = e->chart[0].pl[2].delka;
-    ComputeMoon(*e, 0, 2451545.0);
-    EXPECT_EQ(e->chart[0].pl[2].Faze, 4);
-    EXPECT_EQ(e->chart[0].pl[2].FazeStupne, 0.0);
-    EXPECT_EQ(e->chart[0].pl[2].Stari, 0.0);
+    // ComputeMoon reckons the phase from the Sun's longitude it is given.
+    const double moonLongitude = ComputeMoon(2451545.0, 0.0).moon.delka;
+    const PL moon = ComputeMoon(2451545.0, moonLongitude).moon;
+    EXPECT_EQ(moon.Faze, 4);
+    EXPECT_EQ(moon.FazeStupne, 0.0);
+    EXPECT_EQ(moon.Stari, 0.0);
 }
 
 TEST(Moon, Selena) {
-    auto e = MakeEngineState();
     // 1900-01-01 0h UT.
-    ComputeSelena(*e, 0, Jd(1900, 1, 1));
-    EXPECT_DOUBLE_EQ(e->chart[0].pl[40].delka, 138.75);
+    EXPECT_DOUBLE_EQ(ComputeSelena(Jd(1900, 1, 1)), 138.75);
     // One turn in about seven years, normalized into [0, 360].
-    ComputeSelena(*e, 0, Jd(1900, 1, 1) + 360.0 / 0.14082250009082366702);
-    EXPECT_NEAR(ArcSeconds(e->chart[0].pl[40].delka, 138.75), 0.0, 1e-6);
-    ComputeSelena(*e, 0, Jd(1601, 1, 1));
-    EXPECT_GE(e->chart[0].pl[40].delka, 0.0);
-    EXPECT_LE(e->chart[0].pl[40].delka, 360.0);
-}
-
-TEST(Moon, SlotOutsideTheEngineIsRefused) {
-    auto e = MakeEngineState();
-    EXPECT_THROW(ComputeMoon(*e, 7, kJ2000), std::out_of_range);
-    EXPECT_THROW(ComputeSelena(*e, -1, kJ2000), std::out_of_range);
-    EXPECT_THROW(ComputeFixedStar(*e, 47, 7, kJ2000), std::out_of_range);
-    EXPECT_THROW(ComputeMinorBody(*e, 1, 7, kJ2000), std::out_of_range);
+    EXPECT_NEAR(ArcSeconds(ComputeSelena(Jd(1900, 1, 1) + 360.0 / 0.14082250009082366702), 138.75), 0.0, 1e-6);
+    const double early = ComputeSelena(Jd(1601, 1, 1));
+    EXPECT_GE(early, 0.0);
+    EXPECT_LE(early, 360.0);
 }

@@ -74,9 +74,8 @@ TEST(SkyEvents, SunAltitude) {
         {"Tromso midnight sun", LocalCivil(2024, 6, 21, 0, 30), 2.0, 69.6492, 18.9553},
         {"Washington 1850", LocalCivil(1850, 4, 2, 15, 0), -5.0, 38.8951, -77.0364},
     };
-    RealChartEngine h;
     for (const Case& c : cases) {
-        const double ours = SunAltitude(*h.e, c.zone, c.longitude, c.latitude, c.local);
+        const double ours = SunAltitude(c.zone, c.longitude, c.latitude, c.local);
         const double ref = ReferenceAltitude(JulianDayFromCivil(c.local, c.zone), c.latitude, c.longitude);
         EXPECT_NEAR(Unrefracted(ours), ref, 0.02) << c.name;
     }
@@ -87,14 +86,13 @@ TEST(SkyEvents, SunAltitudeAtTheMarchEquinox) {
     // put the cosine of the right ascension a hair above 1 for some minutes; the altitude
     // must stay continuous (Prague 2024-03-20 03:06 UT: about -19.1°, the Sun below the
     // horizon before dawn).
-    RealChartEngine h;
     for (int minute = 0; minute <= 30; ++minute) {
         const double local = LocalCivil(2024, 3, 20, 3, 50 + minute);  // 02:50..03:20 UT at +1
-        const double ours = SunAltitude(*h.e, 1.0, 14.4214, 50.0875, local);
+        const double ours = SunAltitude(1.0, 14.4214, 50.0875, local);
         const double ref = ReferenceAltitude(JulianDayFromCivil(local, 1.0), 50.0875, 14.4214);
         EXPECT_NEAR(Unrefracted(ours), ref, 0.02) << minute;
     }
-    EXPECT_NEAR(SunAltitude(*h.e, 1.0, 14.4214, 50.0875, LocalCivil(2024, 3, 20, 4, 6)), -19.1, 0.2);
+    EXPECT_NEAR(SunAltitude(1.0, 14.4214, 50.0875, LocalCivil(2024, 3, 20, 4, 6)), -19.1, 0.2);
 }
 
 TEST(SkyEvents, RefractionAtTheHorizon) {
@@ -140,11 +138,10 @@ TEST(SkyEvents, SunriseSunsetAndTwilights) {
     };
     const double horizons[] = {horizon::SunriseSunset, horizon::CivilTwilight, horizon::NauticalTwilight,
                                horizon::AstronomicalTwilight};
-    RealChartEngine h;
     for (const Case& c : cases)
         for (double h0 : horizons) {
             const std::string where = std::string(c.name) + " h0 " + std::to_string(h0);
-            const SunDay day = SunriseSunset(*h.e, h0, c.zone, c.latitude, c.longitude, LocalCivil(c.y, c.mo, c.d));
+            const SunDay day = SunriseSunset(h0, c.zone, c.latitude, c.longitude, LocalCivil(c.y, c.mo, c.d));
             const double midnight = JulianDayFromCivil(LocalCivil(c.y, c.mo, c.d), c.zone);
             const double rise = ReferenceEvent(midnight, SE_CALC_RISE, h0, c.latitude, c.longitude);
             const double set = ReferenceEvent(midnight, SE_CALC_SET, h0, c.latitude, c.longitude);
@@ -166,14 +163,13 @@ TEST(SkyEvents, SunriseSunsetAndTwilights) {
 }
 
 TEST(SkyEvents, PolarDayAndNight) {
-    RealChartEngine h;
-    const SunDay summer = SunriseSunset(*h.e, horizon::SunriseSunset, 2.0, 70.0, 19.0, LocalCivil(2024, 6, 21));
+    const SunDay summer = SunriseSunset(horizon::SunriseSunset, 2.0, 70.0, 19.0, LocalCivil(2024, 6, 21));
     EXPECT_EQ(summer.rise, -1.0);
     EXPECT_EQ(summer.set, -1.0);
     EXPECT_EQ(summer.dayLength, 24.0);
     EXPECT_TRUE(std::isnan(summer.noon));
     EXPECT_NEAR(summer.transit, 2.0 + 12.0 - 19.0 / 15.0, 0.1);  // about 12:44 local
-    const SunDay winter = SunriseSunset(*h.e, horizon::SunriseSunset, 1.0, 70.0, 19.0, LocalCivil(2024, 12, 21));
+    const SunDay winter = SunriseSunset(horizon::SunriseSunset, 1.0, 70.0, 19.0, LocalCivil(2024, 12, 21));
     EXPECT_EQ(winter.rise, -2.0);
     EXPECT_EQ(winter.set, -2.0);
     EXPECT_EQ(winter.dayLength, 0.0);
@@ -208,7 +204,7 @@ TEST(SkyEvents, CrossingExactlyAtAnHourlySample) {
     RealChartEngine h;
     const double start = JulianDayFromCivil(LocalCivil(2024, 5, 14), 0.0);
     const double sample = start - 1.0 + 300 * kMinuteStep;
-    const double target = ObjectLongitudeAt(*h.e, obj::Moon, slot::Work, sample);
+    const double target = ObjectLongitudeAt(*h.e, obj::Moon, sample);
     EXPECT_EQ(FindLongitudeCrossing(*h.e, obj::Moon, target, start), sample);
 }
 
@@ -229,15 +225,14 @@ TEST(SkyEvents, MoonPhaseCrossings) {
         }
         return (a + b) / 2;
     };
-    RealChartEngine h;
     // The search runs from one day before the given moment for 29 hours.
     const double newMoonStart = JulianDayFromCivil(LocalCivil(2024, 4, 8, 18), 0.0);
     const double newMoon = bisect(0.0, newMoonStart - 0.5, newMoonStart + 0.5);
-    EXPECT_NEAR(FindMoonPhaseCrossing(*h.e, 0.0, newMoonStart), newMoon, 4.0 / 1440.0);
+    EXPECT_NEAR(FindMoonPhaseCrossing(0.0, newMoonStart), newMoon, 4.0 / 1440.0);
     const double quarterStart = JulianDayFromCivil(LocalCivil(2024, 4, 16, 0), 0.0);
     const double quarter = bisect(90.0, quarterStart - 0.5, quarterStart + 1.0);
-    EXPECT_NEAR(FindMoonPhaseCrossingWide(*h.e, 90.0, quarterStart), quarter, 4.0 / 1440.0);
+    EXPECT_NEAR(FindMoonPhaseCrossingWide(90.0, quarterStart), quarter, 4.0 / 1440.0);
     // The narrow window starts one day back: a phase two days back is found only by the wide one.
-    EXPECT_EQ(FindMoonPhaseCrossing(*h.e, 0.0, newMoonStart + 2.0), -1.0);
-    EXPECT_NEAR(FindMoonPhaseCrossingWide(*h.e, 0.0, newMoon + 1.5), newMoon, 4.0 / 1440.0);
+    EXPECT_EQ(FindMoonPhaseCrossing(0.0, newMoonStart + 2.0), -1.0);
+    EXPECT_NEAR(FindMoonPhaseCrossingWide(0.0, newMoon + 1.5), newMoon, 4.0 / 1440.0);
 }

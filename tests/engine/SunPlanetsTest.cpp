@@ -78,9 +78,11 @@ const DateCase kDates[] = {
     {"3000-12-31 23:59", Jd(3000, 12, 31, 23, 59)},
 };
 
+// The Sun and the planets of one moment into a slot of the test's engine.
 void ComputeAll(EngineState& e, int slot, double jd) {
-    ComputeSun(e, slot, jd);
-    for (int object = obj::Mercury; object <= obj::Pluto; ++object) ComputePlanet(e, object, slot, jd);
+    PositionSet& pl = e.chart[slot].pl;
+    pl[obj::Sun] = ComputeSun(jd).pl;
+    for (int object = obj::Mercury; object <= obj::Pluto; ++object) pl[object] = ComputePlanet(object, jd).pl;
 }
 
 }  // namespace
@@ -122,11 +124,8 @@ TEST(SunPlanets, PlutoWithinItsFit) {
     // The periodic fit follows Pluto to within 10" from 1850 to 2030 (docs/accuracy.md);
     // it is of date and is seen from the Sun vector of date. Seen from the J2000 Sun vector
     // instead, 1880 would be off by about 200".
-    auto e = MakeEngineState();
     for (double jd : {Jd(1855, 2, 1), Jd(1880, 6, 1), Jd(1930, 2, 18), Jd(1992, 10, 13), Jd(2024, 5, 2)}) {
-        ComputeSun(*e, slot::Nat, jd);
-        ComputePlanet(*e, obj::Pluto, slot::Nat, jd);
-        const PL& pl = e->chart[slot::Nat].pl[obj::Pluto];
+        const PL pl = ComputePlanet(obj::Pluto, jd).pl;
         EXPECT_NEAR(LongitudeDifference(pl.delka, SweAtTT(obj::Pluto, jd, SweMode::Geometric).longitude) * 3600.0, 0.0, 15.0)
             << std::fixed << jd;
         // Declination from Pluto's own longitude of date (adding the precession once more
@@ -144,10 +143,7 @@ TEST(SunPlanets, PlutoCheckValue) {
     EXPECT_NEAR(b * kRadToDeg, 14.5886, 0.00005);
     EXPECT_NEAR(r, 29.7118, 0.00005);
 
-    auto e = MakeEngineState();
-    ComputeSun(*e, slot::Ted, 2448908.5);
-    ComputePlanet(*e, obj::Pluto, slot::Ted, 2448908.5);
-    const PL& pl = e->chart[slot::Ted].pl[obj::Pluto];
+    const PL pl = ComputePlanet(obj::Pluto, 2448908.5).pl;
     EXPECT_NEAR(pl.delka_helio * kRadToDeg, 232.639, 0.0005);
     EXPECT_NEAR(pl.sirka_helio * kRadToDeg, 14.5886, 0.00005);
     EXPECT_NEAR(pl.Vzdalenost_helio, 29.7118, 0.00005);
@@ -195,11 +191,10 @@ TEST(SunPlanets, PerihelionIsTheAngleOfKAndH) {
 TEST(SunPlanets, SunRecord) {
     // The Sun's speed stays near the mean: 1.0194 deg/day at perihelion, 0.9533 at
     // aphelion, i.e. 1.037 and 0.969 of 0.98333 (Astronomical Almanac); never retrograde.
-    auto e = MakeEngineState();
     for (int month = 1; month <= 12; ++month) {
         const double jd = Jd(2023, month, 3, 7);
-        ComputeSun(*e, slot::Ted, jd);
-        const PL& sun = e->chart[slot::Ted].pl[obj::Sun];
+        const SunRecord record = ComputeSun(jd);
+        const PL& sun = record.pl;
         EXPECT_GT(sun.rychlost, 0.965) << month;
         EXPECT_LT(sun.rychlost, 1.040) << month;
         EXPECT_FALSE(sun.retr);
@@ -213,16 +208,15 @@ TEST(SunPlanets, SunRecord) {
         EXPECT_NEAR(sun.Vzdalenost_Geo, SweAtTT(obj::Sun, jd, SweMode::Geometric).distance, 5e-5);
         // The working values: the Sun vector of the J2000 frame and the longitude of date.
         const double lambda = (sun.delka * kDegToRad) - PrecessionSinceJ2000(jd);
-        EXPECT_NEAR(e->sun.X, sun.Vzdalenost_Geo * std::cos(lambda), 1e-12);
-        EXPECT_NEAR(e->sun.Y, sun.Vzdalenost_Geo * std::sin(lambda), 1e-12);
-        EXPECT_EQ(e->sun.Z, 0.0);
-        EXPECT_EQ(e->sun.longitude, sun.delka);
+        EXPECT_NEAR(record.vector.X, sun.Vzdalenost_Geo * std::cos(lambda), 1e-12);
+        EXPECT_NEAR(record.vector.Y, sun.Vzdalenost_Geo * std::sin(lambda), 1e-12);
+        EXPECT_EQ(record.vector.Z, 0.0);
+        EXPECT_EQ(record.vector.longitude, sun.delka);
     }
     // The Earth's mean orbit at J2000 (Simon et al. 1994): e = 0.0167086, perihelion
     // 102.937 degrees, inclination to the J2000 ecliptic 0; the periodic terms move e by
     // about 1e-5 and the perihelion by a few hundredths of a degree.
-    ComputeSun(*e, slot::Ted, kJ2000);
-    const PL& sun = e->chart[slot::Ted].pl[obj::Sun];
+    const PL sun = ComputeSun(kJ2000).pl;
     EXPECT_NEAR(sun.excentricita, 0.0167086, 2e-5);
     EXPECT_NEAR(sun.delka_perihelia, 102.937, 0.05);
     EXPECT_NEAR(sun.sklon_drahy, 0.0, 0.001);
@@ -240,14 +234,13 @@ TEST(SunPlanets, OrbitalElementFields) {
     EXPECT_NEAR(mars.sklon_drahy, 1.8497, 0.001);
     EXPECT_NEAR(mars.delka_uzlu * kRadToDeg, 49.558, 0.01);
     for (double jd : {Jd(1601, 1, 1), Jd(3000, 12, 31)}) {
-        ComputePlanet(*e, obj::Mars, slot::Nat, jd);
-        EXPECT_GT(e->chart[slot::Nat].pl[obj::Mars].delka_perihelia, 270.0);
-        EXPECT_LT(e->chart[slot::Nat].pl[obj::Mars].delka_perihelia, 360.0);
+        const PL later = ComputePlanet(obj::Mars, jd).pl;
+        EXPECT_GT(later.delka_perihelia, 270.0);
+        EXPECT_LT(later.delka_perihelia, 360.0);
     }
     // Venus comes from simple elements of date and records no eccentricity, perihelion or
     // inclination; its node is 76.68 degrees at the elements' epoch.
-    ComputePlanet(*e, obj::Venus, slot::Nat, kJ2000);
-    const PL& venus = e->chart[slot::Nat].pl[obj::Venus];
+    const PL venus = ComputePlanet(obj::Venus, kJ2000).pl;
     EXPECT_FALSE(IsSet(venus.excentricita));
     EXPECT_FALSE(IsSet(venus.delka_perihelia));
     EXPECT_FALSE(IsSet(venus.sklon_drahy));
@@ -259,13 +252,9 @@ namespace {
 
 // Bisects for the moment the longitude of object crosses 0 degrees between jd0 and jd1;
 // returns a moment less than a minute before the crossing.
-double CrossingOfAries(EngineState& e, int object, double jd0, double jd1) {
+double CrossingOfAries(int object, double jd0, double jd1) {
     auto side = [&](double jd) {
-        if (object == obj::Sun)
-            ComputeSun(e, slot::Scratch, jd);
-        else
-            ComputePlanet(e, object, slot::Work, jd);
-        const double lon = e.chart[object == obj::Sun ? slot::Scratch : slot::Work].pl[object].delka;
+        const double lon = object == obj::Sun ? ComputeSun(jd).pl.delka : ComputePlanet(object, jd).pl.delka;
         return LongitudeStep(0.0, lon) >= 0.0;
     };
     const bool first = side(jd0);
@@ -280,7 +269,6 @@ double CrossingOfAries(EngineState& e, int object, double jd0, double jd1) {
 }  // namespace
 
 TEST(SunPlanets, CrossingAriesKeepsTheDirection) {
-    auto e = MakeEngineState();
     struct Case {
         int object;
         double from, to;
@@ -291,12 +279,8 @@ TEST(SunPlanets, CrossingAriesKeepsTheDirection) {
         {obj::Neptune, Jd(2025, 10, 1), Jd(2025, 11, 15), true},     // Neptune back into Pisces
     };
     for (const Case& c : cases) {
-        const double jd = CrossingOfAries(*e, c.object, c.from, c.to);
-        if (c.object == obj::Sun)
-            ComputeSun(*e, slot::Nat, jd);
-        else
-            ComputePlanet(*e, c.object, slot::Nat, jd);
-        const PL& pl = e->chart[slot::Nat].pl[c.object];
+        const double jd = CrossingOfAries(c.object, c.from, c.to);
+        const PL pl = c.object == obj::Sun ? ComputeSun(jd).pl : ComputePlanet(c.object, jd).pl;
         const double ref = SweAtTT(c.object, jd, SweMode::Geometric).speed / MeanDailyMotion(c.object);
         EXPECT_EQ(pl.retr, c.retrograde) << c.object;
         EXPECT_NEAR(pl.rychlost, ref, 0.002 + 0.002 * std::fabs(ref)) << c.object;
@@ -307,11 +291,7 @@ TEST(SunPlanets, StationaryPlanetIsSteppedFurther) {
     // Pluto turned retrograde on 2024-05-02. Near the station its longitude, to the last
     // bit, is the same a minute later at some moments; the speed then comes from the first
     // later minute at which it differs.
-    auto e = MakeEngineState();
-    auto longitude = [&](double jd) {
-        ComputePlanet(*e, obj::Pluto, slot::Work, jd);
-        return e->chart[slot::Work].pl[obj::Pluto].delka;
-    };
+    auto longitude = [&](double jd) { return ComputePlanet(obj::Pluto, jd).pl.delka; };
     auto minuteStep = [&](double jd) { return longitude(jd + kMinuteStep) - longitude(jd); };
     double a = Jd(2024, 4, 25), b = Jd(2024, 5, 10);
     const bool forwardAtA = minuteStep(a) > 0.0;
@@ -327,37 +307,32 @@ TEST(SunPlanets, StationaryPlanetIsSteppedFurther) {
     }
     ASSERT_TRUE(IsSet(station)) << "no moment found whose longitude stays the same for a minute";
 
-    ComputePlanet(*e, obj::Pluto, slot::Nat, station);
-    const PL& pl = e->chart[slot::Nat].pl[obj::Pluto];
+    const PL pl = ComputePlanet(obj::Pluto, station).pl;
     EXPECT_NE(pl.rychlost, 0.0);
     EXPECT_LT(std::fabs(pl.rychlost), 1e-3);
     EXPECT_EQ(pl.retr, pl.rychlost < 0.0);
 }
 
-TEST(SunPlanets, PlanetsLeaveTheSunOfTheirMomentInTheScratchSlot) {
-    auto e = MakeEngineState();
+TEST(SunPlanets, PlanetsAreSeenFromTheSunOfTheirMoment) {
     const double jd = Jd(2010, 6, 1, 12);
-    ComputeSun(*e, slot::Ted, jd);
-    const PL sunTed = e->chart[slot::Ted].pl[obj::Sun];
-    ComputePlanet(*e, obj::Saturn, slot::Nat, jd + 3.0);
-    // The scratch slot and the working values hold the Sun of the planet's moment.
-    auto fresh = MakeEngineState();
-    ComputeSun(*fresh, slot::Scratch, jd + 3.0);
-    EXPECT_EQ(e->chart[slot::Scratch].pl[obj::Sun].delka, fresh->chart[slot::Scratch].pl[obj::Sun].delka);
-    EXPECT_EQ(e->chart[slot::Scratch].pl[obj::Sun].rychlost, fresh->chart[slot::Scratch].pl[obj::Sun].rychlost);
-    EXPECT_EQ(e->sun.X, fresh->sun.X);
-    EXPECT_EQ(e->sun.longitude, fresh->sun.longitude);
-    // The slot's own Sun is untouched.
-    EXPECT_EQ(e->chart[slot::Ted].pl[obj::Sun].delka, sunTed.delka);
-    // Venus leaves the Sun vector of its own elements, which are of date: the Sun's
+    const SunRecord sunBefore = ComputeSun(jd);
+    const PlanetRecord saturn = ComputePlanet(obj::Saturn, jd + 3.0);
+    // The planet's record carries the Sun of the planet's moment.
+    const SunRecord fresh = ComputeSun(jd + 3.0);
+    EXPECT_EQ(saturn.sun.X, fresh.vector.X);
+    EXPECT_EQ(saturn.sun.Y, fresh.vector.Y);
+    EXPECT_EQ(saturn.sun.longitude, fresh.vector.longitude);
+    // A later computation of another moment gives the first moment's Sun unchanged.
+    EXPECT_EQ(ComputeSun(jd).pl.delka, sunBefore.pl.delka);
+    EXPECT_EQ(ComputeSun(jd).pl.rychlost, sunBefore.pl.rychlost);
+    // Venus is seen from the Sun vector of its own elements, which are of date: the Sun's
     // longitude of date to about an arcminute, its distance to 1e-4 AU.
-    ComputePlanet(*e, obj::Venus, slot::Nat, jd);
-    ComputeSun(*fresh, slot::Scratch, jd);
-    EXPECT_NE(e->sun.X, fresh->sun.X);
-    const double venusSunLongitude = std::atan2(e->sun.Y, e->sun.X) * kRadToDeg;
-    EXPECT_NEAR(LongitudeDifference(venusSunLongitude, fresh->sun.longitude) * 60.0, 0.0, 2.0);
-    EXPECT_NEAR(std::hypot(e->sun.X, e->sun.Y), std::hypot(fresh->sun.X, fresh->sun.Y), 1e-4);
-    EXPECT_EQ(e->sun.longitude, fresh->sun.longitude);
+    const PlanetRecord venus = ComputePlanet(obj::Venus, jd);
+    EXPECT_NE(venus.sun.X, sunBefore.vector.X);
+    const double venusSunLongitude = std::atan2(venus.sun.Y, venus.sun.X) * kRadToDeg;
+    EXPECT_NEAR(LongitudeDifference(venusSunLongitude, sunBefore.vector.longitude) * 60.0, 0.0, 2.0);
+    EXPECT_NEAR(std::hypot(venus.sun.X, venus.sun.Y), std::hypot(sunBefore.vector.X, sunBefore.vector.Y), 1e-4);
+    EXPECT_EQ(venus.sun.longitude, sunBefore.vector.longitude);
 }
 
 TEST(SunPlanets, LightCorrection) {
@@ -365,7 +340,8 @@ TEST(SunPlanets, LightCorrection) {
     const double jd = Jd(2024, 1, 10);
     ComputeAll(*e, slot::Tranz, jd);
     ChartData before = e->chart[slot::Tranz];
-    for (int object = obj::Sun; object <= obj::Pluto; ++object) ApplyLightCorrection(*e, slot::Tranz, object);
+    for (int object = obj::Sun; object <= obj::Pluto; ++object)
+        ApplyLightCorrection(object, e->chart[slot::Tranz].pl[object]);
     const auto& after = e->chart[slot::Tranz].pl;
     EXPECT_NEAR(LongitudeDifference(before.pl[obj::Sun].delka, after[obj::Sun].delka) * 3600.0, 16.0, 1e-6);
     for (int object : {3, 4, 5, 6, 7, 8, 9, 10}) {
@@ -376,6 +352,6 @@ TEST(SunPlanets, LightCorrection) {
     EXPECT_FALSE(IsSet(after[obj::Moon].delka));
     // The correction wraps below 0 degrees into [0, 360].
     e->chart[slot::Ted].pl[obj::Sun].delka = 0.001;
-    ApplyLightCorrection(*e, slot::Ted, obj::Sun);
+    ApplyLightCorrection(obj::Sun, e->chart[slot::Ted].pl[obj::Sun]);
     EXPECT_NEAR(e->chart[slot::Ted].pl[obj::Sun].delka, 360.0 + 0.001 - 16.0 / 3600.0, 1e-12);
 }
