@@ -4,7 +4,6 @@
 
 namespace orvelan {
 
-namespace {
 std::string DefaultObjectMask() {
     std::string mask(obj::Count, '0');
     auto on = [&](int id) { mask[id - 1] = '1'; };
@@ -14,14 +13,13 @@ std::string DefaultObjectMask() {
     for (int id = obj::Ascendant; id <= obj::ImumCoeli; ++id) on(id);
     return mask;
 }
-}  // namespace
 
 ChartTables::ChartTables() : settings(&defaultSettings_), phrases(&defaultPhrases_) {
     // The usual sign rulers: Mars, Venus, Mercury, Moon, Sun, Mercury, Venus, Pluto,
     // Jupiter, Saturn, Uranus, Neptune.
     rulers = {0, 5, 4, 3, 2, 1, 3, 4, 10, 6, 7, 8, 9};
     for (int i = 0; i < 6; ++i) masks[i] = DefaultObjectMask();
-    for (int i = 6; i < 12; ++i) masks[i] = "11111000000000000000";
+    for (int i = 6; i < 12; ++i) masks[i] = kDefaultAspectMask;
 }
 
 ChartTables::ChartTables(const ChartTables& other) : ChartTables() { *this = other; }

@@ -35,6 +35,11 @@ struct OrbTable {
     std::array<std::array<std::array<std::uint8_t, 19>, 19>, 6> v{};
 };
 
+// The objects shown until the user chooses (the Sun to Pluto, the node pair and the four
+// angles), and the aspects (the five major ones): 195 and 20 characters "1"/"0".
+std::string DefaultObjectMask();
+inline constexpr const char* kDefaultAspectMask = "11111000000000000000";
+
 struct ChartTables {
     ChartTables();
     // A copy reads its own default sources where the original read its defaults.

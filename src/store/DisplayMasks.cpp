@@ -1,18 +1,13 @@
 #include "store/DisplayMasks.h"
 
 #include "engine/ChartData.h"
+#include "engine/ChartTables.h"
 #include "store/Database.h"
 #include "store/Transaction.h"
 
 namespace orvelan {
 
-std::string DisplayMasks::DefaultObjectMask() {
-    std::string mask(obj::Count, '0');
-    for (int id = obj::Sun; id <= obj::Pluto; ++id) mask[id - 1] = '1';
-    for (int id : {obj::Node, obj::OppositeNode}) mask[id - 1] = '1';
-    for (int id = obj::Ascendant; id <= obj::ImumCoeli; ++id) mask[id - 1] = '1';
-    return mask;
-}
+std::string DisplayMasks::DefaultObjectMask() { return orvelan::DefaultObjectMask(); }
 
 std::array<std::string, DisplayMasks::kRows> DisplayMasks::Read() const {
     std::array<std::string, kRows> masks;

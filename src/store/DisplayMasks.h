@@ -6,6 +6,8 @@
 #include <array>
 #include <string>
 
+#include "engine/ChartTables.h"
+
 namespace orvelan {
 
 class Database;
@@ -16,9 +18,10 @@ public:
     static constexpr int kObjectRows = 6;
     static constexpr std::size_t kObjectMaskLength = 195;
     static constexpr std::size_t kAspectMaskLength = 20;
-    // The Sun to Pluto, the node pair and the four angles.
+    // The engine's defaults (engine/ChartTables.h): the Sun to Pluto, the node pair and the
+    // four angles; the five major aspects.
     static std::string DefaultObjectMask();
-    static constexpr const char* kDefaultAspectMask = "11111000000000000000";
+    static constexpr const char* kDefaultAspectMask = orvelan::kDefaultAspectMask;
 
     explicit DisplayMasks(Database& personal) : db_(personal) {}
 
