@@ -521,13 +521,13 @@ ChartWheel::Hit ChartWheel::HitTest(QPoint pt) const {
     return hit;
 }
 
-bool ChartWheel::SaveJpeg(const QString& fileName) {
+bool ChartWheel::SaveJpeg(const QString& fileName) const {
     if (image_.isNull()) return false;
-    // Painted anew at the size of the screen's image, not copied from it.
-    Request request = request_;
-    request.size = (QSizeF(image_.size()) / image_.devicePixelRatio()).toSize();
-    request.devicePixelRatio = image_.devicePixelRatio();
-    return Render(request).save(fileName, "JPG", 92);
+    // Painted anew for the screen's request by a wheel of its own, so that the placement
+    // the screen's hit tests read stays as it is.
+    ChartWheel exported;
+    exported.SetHeaderText(header_);
+    return exported.Render(request_).save(fileName, "JPG", 92);
 }
 
 }  // namespace orvelan

@@ -64,7 +64,8 @@ public:
 
     // Recomputes the geometry and the placements and paints the whole wheel in the square of
     // `request.size` logical pixels from the painter's origin (nothing while the request lacks
-    // the engine, the settings or the phrases).
+    // the engine, the settings or the phrases). The placement and hit tests then follow this
+    // request: an export at another size than the screen's paints with a wheel of its own.
     void Paint(QPainter& painter, const Request& request);
     // Paint on a new image of `request.size` at `request.devicePixelRatio`.
     QImage Render(const Request& request);
@@ -85,7 +86,7 @@ public:
 
     // Writes the wheel of the last redraw, at its size, as a JPEG file; false when the file
     // cannot be written.
-    bool SaveJpeg(const QString& fileName);
+    bool SaveJpeg(const QString& fileName) const;
 
     // Replaces the header text (the default, WheelHeader::Lines, writes title, moment, place,
     // house system and the sidereal note of a slot).

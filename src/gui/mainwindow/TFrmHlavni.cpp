@@ -673,9 +673,8 @@ void TFrmHlavni::OnTimeUnknown(WorkspacePanel* panel, bool unknown) {
     if (!ready_) return;
     const int slot = SlotOf(panel->kind());
     panel->SetPickerShowsTime(!unknown);
-    Input(slot).CasNeznamy = unknown;
-    ShowDrawingBoxes(panel, slot);
     session_->SetTimeUnknown(slot, unknown);
+    ShowDrawingBoxes(panel, slot);
 }
 
 void TFrmHlavni::OnHouseSystem(WorkspacePanel* panel, int index) {

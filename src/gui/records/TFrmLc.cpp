@@ -201,8 +201,7 @@ void TFrmLc::BuildLayout() {
     euRow->addStretch(1);
 
     buttonUlozRok_ = MakeButton("ButtonUlozRok", changes);
-    buttonHelp2_ = MakeButton("ButtonHelp2", changes);
-    connect(buttonHelp2_, &QPushButton::clicked, this, [this] { ShowHelp(); });
+    buttonHelp2_ = MakeHelpButton("ButtonHelp2");
     auto* saveRow = new QHBoxLayout;
     saveRow->addWidget(buttonUlozRok_);
     saveRow->addStretch(1);
