@@ -24,4 +24,13 @@ int RunPlacesCommand(const CommandArgs& args, std::ostream& out, std::ostream& e
 // zone: the offset from Universal Time at a stored place or a point on a date.
 int RunZoneCommand(const CommandArgs& args, std::ostream& out, std::ostream& err);
 
+// numerology: digit counts, life number, sums, weekday and planetary hour of a birth date.
+int RunNumerologyCommand(const CommandArgs& args, std::ostream& out, std::ostream& err);
+// pillars: the four pillars of a birth moment, or the Chinese new years of a range of years.
+int RunPillarsCommand(const CommandArgs& args, std::ostream& out, std::ostream& err);
+// biorhythm: the three cycles and their marks day by day.
+int RunBiorhythmCommand(const CommandArgs& args, std::ostream& out, std::ostream& err);
+// tattvas: the sixty tattva periods of a day.
+int RunTattvasCommand(const CommandArgs& args, std::ostream& out, std::ostream& err);
+
 }  // namespace orvelan::cli

@@ -25,6 +25,10 @@ const Command kCommands[] = {
     {"crossing", "the moment a body reaches a given longitude", RunCrossingCommand},
     {"places", "stored places found by a part of any of their names", RunPlacesCommand},
     {"zone", "the zone offset of a stored place or a point on a date", RunZoneCommand},
+    {"numerology", "digit counts, life number, weekday and planetary hour of a birth date", RunNumerologyCommand},
+    {"pillars", "the four pillars of a birth moment, or the Chinese new years", RunPillarsCommand},
+    {"biorhythm", "the three biorhythm cycles and their marks day by day", RunBiorhythmCommand},
+    {"tattvas", "the sixty tattva periods of a day from sunrise", RunTattvasCommand},
 };
 
 void PrintHelp(std::ostream& out) {

@@ -134,6 +134,10 @@ double FindLongitudeCrossing(const ChartTables& tables, int object, double longi
     return TwoStageSearch(value, longitude, jd - 1.0, 30);
 }
 
+double FindSunLongitudeCrossing(double longitude, double jd) {
+    return TwoStageSearch([](double t) { return CorrectedSun(t).delka; }, longitude, jd - 1.0, 30);
+}
+
 double FindMoonPhaseCrossing(double elongation, double jd) {
     return TwoStageSearch(MoonElongation, elongation, jd - 1.0, 30);
 }

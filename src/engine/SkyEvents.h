@@ -43,6 +43,8 @@ double EquationOfTime(double jd);
 // "Sider" is on), searched hourly from one day before jd for up to 30 hours; -1 when none.
 // The longitudes are those of ObjectLongitudeAt (Chart.h).
 double FindLongitudeCrossing(const ChartTables& tables, int object, double longitude, double jd);
+// The same for the Sun's apparent tropical longitude, whatever the zodiac setting.
+double FindSunLongitudeCrossing(double longitude, double jd);
 // The same for the Moon's elongation from the Sun (0..360 eastward).
 double FindMoonPhaseCrossing(double elongation, double jd);
 // The same from two days before jd for up to 50 hours.
