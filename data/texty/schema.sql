@@ -29,7 +29,8 @@ CREATE TABLE Symbol (
   UNIQUE (Uhel, Typ)
 );
 
--- Numerology texts. The English text column is spelled TextEn.
+-- Numerology texts, one row per key (Typ 1 life number, 2 digit count; Cislo the number;
+-- Krat how many times, 0 for Typ 1). The English text column is spelled TextEn.
 CREATE TABLE Numera (
   Cislo   INTEGER NOT NULL,
   Krat    INTEGER NOT NULL,
@@ -41,4 +42,4 @@ CREATE TABLE Numera (
   TextSK  TEXT,
   TextEn  TEXT
 );
-CREATE INDEX NumeraKey ON Numera (Cislo, Krat);
+CREATE UNIQUE INDEX NumeraKey ON Numera (Typ, Cislo, Krat);

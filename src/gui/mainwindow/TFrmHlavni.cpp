@@ -190,6 +190,7 @@ void TFrmHlavni::RegisterWindows() {
         connect(frm, &TFrmOsoby::TablesChanged, this, [this] { ReloadPersons(); });
         return frm;
     });
+    RegisterInterpretationTools();
 }
 
 TFrmOrbis* TFrmHlavni::FrmOrbis() const { return &windows_->Get<TFrmOrbis>(); }

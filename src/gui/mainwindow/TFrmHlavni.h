@@ -40,6 +40,7 @@ class WindowRegistry;
 class WorkspacePanel;
 struct EngineState;
 enum class Workspace;
+enum class Report;
 
 class TFrmHlavni : public QMainWindow {
     Q_OBJECT
@@ -110,6 +111,9 @@ private:
     void BuildLeftPanel();
     void BuildRightPanel();
     void RegisterWindows();
+    // The numerology, Tibetan, biorhythm and tattva windows and their buttons.
+    void RegisterInterpretationTools();
+    void OnInterpretationTool(Report report);
     void ConnectWorkspace(WorkspacePanel* panel);
     void FirstShow();
     void SetCaptions();
