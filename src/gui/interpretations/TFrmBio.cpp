@@ -21,6 +21,7 @@
 #include "engine/TimeBase.h"
 #include "gui/common/CivilTime.h"
 #include "gui/common/Clock.h"
+#include "gui/common/TableExport.h"
 #include "gui/common/UiContext.h"
 #include "gui/interpretations/BioGraph.h"
 #include "gui/interpretations/ChartHeading.h"
@@ -111,6 +112,13 @@ TFrmBio::TFrmBio(QWidget* parent) : DialogBase("FrmBio", parent) {
     buttonPdf_->setText(QStringLiteral("PDF"));
     buttonXls_ = MakeButton("ButtonXLS", this);
     buttonXls_->setText(QStringLiteral("XLS"));
+    connect(buttonPdf_, &QPushButton::clicked, this, [this] {
+        TableExport::Run(this, TableExport::Format::Pdf, *tabBio_->model(), Phrase(1456) + QStringLiteral(": ") + heading_,
+                         Phrase(1597));
+    });
+    connect(buttonXls_, &QPushButton::clicked, this, [this] {
+        TableExport::Run(this, TableExport::Format::Xlsx, *tabBio_->model(), Phrase(1456) + QStringLiteral(": ") + heading_);
+    });
     buttonHelp_ = MakeHelpButton();
     buttonClose_ = MakeButton("ButtonZavrit", this);
     connect(buttonClose_, &QPushButton::clicked, this, &QDialog::close);

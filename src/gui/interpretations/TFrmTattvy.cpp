@@ -14,6 +14,7 @@
 #include <cmath>
 
 #include "gui/common/Messages.h"
+#include "gui/common/TableExport.h"
 #include "gui/common/UiContext.h"
 #include "gui/interpretations/ChartHeading.h"
 
@@ -63,6 +64,13 @@ TFrmTattvy::TFrmTattvy(QWidget* parent) : DialogBase("FrmTattvy", parent) {
     buttonPdf_->setText(QStringLiteral("PDF"));
     buttonXls_ = MakeButton("ButtonXLS", this);
     buttonXls_->setText(QStringLiteral("XLS"));
+    connect(buttonPdf_, &QPushButton::clicked, this, [this] {
+        TableExport::Run(this, TableExport::Format::Pdf, *grid1_->model(),
+                         Phrase(401) + QStringLiteral(": ") + label1_->text(), Phrase(1597));
+    });
+    connect(buttonXls_, &QPushButton::clicked, this, [this] {
+        TableExport::Run(this, TableExport::Format::Xlsx, *grid1_->model(), Phrase(401) + QStringLiteral(": ") + label1_->text());
+    });
     buttonHelp_ = MakeHelpButton();
     buttonClose_ = MakeButton("ButtonZavrit", this);
     connect(buttonClose_, &QPushButton::clicked, this, &QDialog::close);

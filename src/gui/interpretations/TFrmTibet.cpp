@@ -8,6 +8,7 @@
 #include <QTableWidget>
 #include <QVBoxLayout>
 
+#include "gui/common/TableExport.h"
 #include "gui/common/UiContext.h"
 #include "gui/interpretations/ChartHeading.h"
 
@@ -57,6 +58,14 @@ TFrmTibet::TFrmTibet(QWidget* parent) : DialogBase("FrmTibet", parent) {
     buttonPdf_->setText(QStringLiteral("PDF"));
     buttonXls_ = MakeButton("ButtonXLS", this);
     buttonXls_->setText(QStringLiteral("XLS"));
+    connect(buttonPdf_, &QPushButton::clicked, this, [this] {
+        TableExport::Run(this, TableExport::Format::Pdf, *ActiveGrid()->model(),
+                         Phrase(678) + QStringLiteral(": ") + label1_->text(), Phrase(1597));
+    });
+    connect(buttonXls_, &QPushButton::clicked, this, [this] {
+        TableExport::Run(this, TableExport::Format::Xlsx, *ActiveGrid()->model(),
+                         Phrase(678) + QStringLiteral(": ") + label1_->text());
+    });
     buttonHelp_ = MakeHelpButton();
     buttonClose_ = MakeButton("ButtonZavrit", this);
     connect(buttonClose_, &QPushButton::clicked, this, &QDialog::close);
