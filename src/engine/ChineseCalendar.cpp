@@ -133,7 +133,8 @@ FourPillars ComputePillars(double localCivil, double zoneHours) {
     p.day.branch = (cycle - 1) % 12 + 1;
 
     // Hour: the double hour of the civil time; from 23:00 the Zi hour of the next day.
-    const double hours = (localCivil - date) * 24.0;
+    // The time of day in whole seconds, so that 13:00 is not a hair before it.
+    const double hours = std::round((localCivil - date) * 86400.0) / 3600.0;
     p.hour.branch = static_cast<int>(std::floor((hours + 1.0) / 2.0)) % 12 + 1;
     const int stemDay = hours >= 23.0 ? p.day.stem % 10 + 1 : p.day.stem;
     p.hour.stem = (2 * (stemDay - 1) + p.hour.branch - 1) % 10 + 1;

@@ -136,7 +136,8 @@ PlanetaryHour PlanetaryHourAt(double localCivil, double zoneHours, double latitu
     }
     const SunDay before = SunriseSunset(horizon::Geometric, zoneHours, latitude, longitude, date - 1.0);
     const SunDay after = SunriseSunset(horizon::Geometric, zoneHours, latitude, longitude, date + 1.0);
-    return PlanetaryHourFromSunDays(before, day, after, (localCivil - date) * 24.0, weekday);
+    // The time of day in whole seconds (a civil moment carries rounding of its fraction).
+    return PlanetaryHourFromSunDays(before, day, after, std::round((localCivil - date) * 86400.0) / 3600.0, weekday);
 }
 
 }  // namespace orvelan

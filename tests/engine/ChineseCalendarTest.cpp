@@ -68,6 +68,10 @@ TEST(ChineseCalendar, Pillars) {
     EXPECT_EQ(ComputePillars(EncodeCivil(2024, 2, 4, 17, 0), 8.0).month.Cycle(), 3);   // Bing-Yin
     // The day is that of the local date: 23:00 UT on 31 December 1999 is 2000-01-01 in Beijing.
     EXPECT_EQ(ComputePillars(EncodeCivil(2000, 1, 1, 7), 8.0).day.Cycle(), 55);
+    // The double hours begin at odd whole hours: 23:00 Zi (1), 01:00 Chou (2), ... 13:00 Wei (8).
+    const int hours[][3] = {{0, 0, 1}, {0, 59, 1}, {1, 0, 2}, {3, 0, 3}, {12, 59, 7}, {13, 0, 8}, {22, 59, 12}, {23, 0, 1}};
+    for (const auto& h : hours)
+        EXPECT_EQ(ComputePillars(EncodeCivil(2000, 1, 1, h[0], h[1]), 1.0).hour.branch, h[2]) << h[0] << ":" << h[1];
     // Before 1900 the civil moment is linear: a Beijing birth of 1850 keeps its date.
     const FourPillars old = ComputePillars(EncodeCivil(1850, 6, 15, 0, 30), 8.0);
     EXPECT_EQ(old.hour.branch, 1);

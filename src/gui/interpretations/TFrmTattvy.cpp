@@ -42,6 +42,7 @@ TFrmTattvy::TFrmTattvy(QWidget* parent) : DialogBase("FrmTattvy", parent) {
     labelTattva_ = new QLabel(this);
     comboTattva_ = new QComboBox(this);
     comboTattva_->setObjectName(QStringLiteral("ComboTattva"));
+    for (int t = 1; t <= 5; ++t) comboTattva_->addItem(QString());
     radioSystem_ = new QGroupBox(this);
     radioSystem_->setObjectName(QStringLiteral("RadioSystem"));
     auto* radios = new QHBoxLayout(radioSystem_);
@@ -103,10 +104,7 @@ void TFrmTattvy::SetCaptions() {
     system_[1]->setText(Phrase(212));
     buttonHelp_->setText(Phrase(1661));
     buttonClose_->setText(Phrase(1029));
-    const int index = comboTattva_->currentIndex();
-    comboTattva_->clear();
-    for (int t = 1; t <= 5; ++t) comboTattva_->addItem(Phrase(827 + t));
-    comboTattva_->setCurrentIndex(index < 0 ? 0 : index);
+    for (int t = 1; t <= 5; ++t) comboTattva_->setItemText(t - 1, Phrase(827 + t));
     filling_ = false;
     if (current_ > 0) Fill(false);
 }

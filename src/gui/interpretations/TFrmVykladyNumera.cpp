@@ -23,6 +23,7 @@ namespace orvelan {
 TFrmVykladyNumera::TFrmVykladyNumera(DataStore& store, QWidget* parent) : DialogBase("FrmVykladyNumera", parent), store_(store) {
     SetHelpPage(52);
     SetGeometryKey(QStringLiteral("VykladyNumera"), QRect(0, 0, 640, 520));
+    loading_ = true;  // no filtering until every control exists
     radioTyp1_ = new QGroupBox(this);
     radioTyp1_->setObjectName(QStringLiteral("RadioTyp1"));
     auto* radios = new QHBoxLayout(radioTyp1_);
@@ -86,6 +87,7 @@ TFrmVykladyNumera::TFrmVykladyNumera(DataStore& store, QWidget* parent) : Dialog
     layout->addWidget(labelText_);
     layout->addWidget(memoText_, 1);
     layout->addLayout(buttons);
+    loading_ = false;
 }
 
 void TFrmVykladyNumera::SetCaptions() {
