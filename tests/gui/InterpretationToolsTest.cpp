@@ -49,6 +49,7 @@ Clovek Prague(int y, int m, int d, int hh, int mm, double zone) {
 void Shot(QWidget& w, const QString& name) {
     const QString folder = qEnvironmentVariable("ORVELAN_SHOTS");
     if (folder.isEmpty()) return;
+    QCoreApplication::processEvents();
     w.grab().save(folder + QStringLiteral("/") + name + QStringLiteral(".png"));
 }
 

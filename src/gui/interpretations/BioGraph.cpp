@@ -62,6 +62,8 @@ void BioGraph::Paint(QPainter& p, int w, int h) const {
     // Day lines and the days of the month.
     QFont small(QStringLiteral("Arial"), 8);
     p.setFont(small);
+    const QFontMetrics smallMetrics(small);
+    int lastRight = -1;  // a day number that would overlap the previous one is left out
     for (int k = 0; k < days; ++k) {
         const int x = 10 + k * s;
         const CivilDateTime d = DecodeCivil(content_.days[static_cast<std::size_t>(k)].date);
@@ -71,7 +73,12 @@ void BioGraph::Paint(QPainter& p, int w, int h) const {
             p.setPen(QPen(QColor(192, 192, 192), 1, Qt::DotLine));
         p.drawLine(x, h - 50, x, 50);
         p.setPen(Qt::black);
-        p.drawText(QRect(x - 15, h - 50, 30, 14), Qt::AlignHCenter | Qt::AlignTop, QString::number(d.day));
+        const QString number = QString::number(d.day);
+        const int half = smallMetrics.horizontalAdvance(number) / 2 + 1;
+        if (x - half > lastRight) {
+            p.drawText(QRect(x - 15, h - 50, 30, 14), Qt::AlignHCenter | Qt::AlignTop, number);
+            lastRight = x + half;
+        }
     }
     // The axis, with the chosen day in yellow.
     p.setPen(QPen(Qt::black, 2));

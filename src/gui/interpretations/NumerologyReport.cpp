@@ -28,9 +28,12 @@ QTextCharFormat DocumentFont(int n) {
     return f;
 }
 
+// A horizontal line of the page's width, then an ordinary paragraph again.
 void Rule(QTextCursor& c) {
-    c.insertHtml(QStringLiteral("<hr/>"));
-    c.insertBlock();
+    QTextBlockFormat rule;
+    rule.setProperty(QTextFormat::BlockTrailingHorizontalRulerWidth, QTextLength(QTextLength::PercentageLength, 100));
+    c.insertBlock(rule);
+    c.insertBlock(QTextBlockFormat());
 }
 
 }  // namespace

@@ -87,7 +87,7 @@ TFrmBio::TFrmBio(QWidget* parent) : DialogBase("FrmBio", parent) {
     tabBio_->setEditTriggers(QAbstractItemView::NoEditTriggers);
     tabBio_->setSelectionBehavior(QAbstractItemView::SelectRows);
     tabBio_->setSelectionMode(QAbstractItemView::SingleSelection);
-    tabBio_->setColumnWidth(0, 80);
+    tabBio_->setColumnWidth(0, 92);
     tabBio_->setColumnWidth(1, 60);
     for (int c = 2; c < 6; ++c) tabBio_->setColumnWidth(c, 48);
     tabBio_->setMinimumWidth(380);
@@ -126,14 +126,10 @@ TFrmBio::TFrmBio(QWidget* parent) : DialogBase("FrmBio", parent) {
     auto* left = new QVBoxLayout;
     left->addWidget(labelCykly_);
     left->addWidget(listCykly_);
-    auto* startRow = new QHBoxLayout;
-    startRow->addWidget(labelStart_);
-    startRow->addWidget(dateStart_, 1);
-    left->addLayout(startRow);
-    auto* daysRow = new QHBoxLayout;
-    daysRow->addWidget(labelDny_);
-    daysRow->addWidget(spinDny_, 1);
-    left->addLayout(daysRow);
+    left->addWidget(labelStart_);
+    left->addWidget(dateStart_);
+    left->addWidget(labelDny_);
+    left->addWidget(spinDny_);
     left->addWidget(tabBio_, 1);
     auto* middle = new QHBoxLayout;
     middle->addLayout(left);

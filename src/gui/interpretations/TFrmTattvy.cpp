@@ -26,7 +26,7 @@ const QColor kCurrent(255, 140, 0);
 
 TFrmTattvy::TFrmTattvy(QWidget* parent) : DialogBase("FrmTattvy", parent) {
     SetHelpPage(69);
-    SetGeometryKey(QStringLiteral("Tattvy"), QRect(0, 0, 760, 380));
+    SetGeometryKey(QStringLiteral("Tattvy"), QRect(0, 0, 830, 340));
 
     label1_ = new QLabel(this);
     label1_->setObjectName(QStringLiteral("Label1"));

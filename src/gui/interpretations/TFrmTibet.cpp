@@ -45,7 +45,7 @@ QTableWidgetItem* Cell(const QString& text, bool centred, const QColor& backgrou
 
 TFrmTibet::TFrmTibet(QWidget* parent) : DialogBase("FrmTibet", parent) {
     SetHelpPage(55);
-    SetGeometryKey(QStringLiteral("Tibet"), QRect(0, 0, 820, 420));
+    SetGeometryKey(QStringLiteral("Tibet"), QRect(0, 0, 820, 470));
     label1_ = new QLabel(this);
     label1_->setObjectName(QStringLiteral("Label1"));
     pages_ = new QTabWidget(this);
