@@ -24,4 +24,7 @@ int RunPlacesCommand(const CommandArgs& args, std::ostream& out, std::ostream& e
 // zone: the offset from Universal Time at a stored place or a point on a date.
 int RunZoneCommand(const CommandArgs& args, std::ostream& out, std::ostream& err);
 
+// import: persons, places and events of the previous version's personal.dbm into this one.
+int RunImportCommand(const CommandArgs& args, std::ostream& out, std::ostream& err);
+
 }  // namespace orvelan::cli

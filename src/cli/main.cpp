@@ -25,6 +25,7 @@ const Command kCommands[] = {
     {"crossing", "the moment a body reaches a given longitude", RunCrossingCommand},
     {"places", "stored places found by a part of any of their names", RunPlacesCommand},
     {"zone", "the zone offset of a stored place or a point on a date", RunZoneCommand},
+    {"import", "persons, places and events from the previous version's personal.dbm", RunImportCommand},
 };
 
 void PrintHelp(std::ostream& out) {
