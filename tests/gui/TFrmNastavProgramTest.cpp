@@ -11,6 +11,7 @@
 #include <QRadioButton>
 #include <QSignalSpy>
 #include <QSlider>
+#include <QSpinBox>
 #include <QTabWidget>
 
 #include "engine/EngineState.h"
@@ -184,20 +185,22 @@ private slots:
     void loadingWritesOnlyReadableColourKeys() {
         {
             Database color = f_->store->files().OpenColor();
-            color.Exec("INSERT INTO Color (ID, Klic, Barva) VALUES (1, 'jazyk', '2'), (1, 'BColorC0_3', 'not a colour'), "
-                       "(1, 'BColorPoz0_1', 'yes'), (1, 'BColorC7_1', 'clRed'), (1, 'BColorC0_2', 'clLime')");
+            color.Exec("INSERT INTO Seznam (ID, NazevCZ, NazevSK, NazevEN) VALUES (9, 'Cizí', 'Cudzia', 'Foreign');"
+                       "INSERT INTO Color (ID, Klic, Barva) VALUES (9, 'jazyk', '2'), (9, 'BColorC0_3', 'not a colour'), "
+                       "(9, 'BColorPoz0_1', 'yes'), (9, 'BColorC7_1', 'clRed'), (9, 'BColorC0_2', 'clLime')");
         }
         S().SetString("BColorC0_3", "clBlue");
         Show();
         w_->PageControl1()->setCurrentIndex(3);
         w_->DBGrid1()->setCurrentRow(-1);
         for (int r = 0; r < w_->DBGrid1()->count(); ++r)
-            if (w_->DBGrid1()->item(r)->data(Qt::UserRole).toLongLong() == 1) w_->DBGrid1()->setCurrentRow(r);
+            if (w_->DBGrid1()->item(r)->data(Qt::UserRole).toLongLong() == 9) w_->DBGrid1()->setCurrentRow(r);
         w_->Button3()->click();
         QCOMPARE(S().GetString("jazyk", ""), std::string("0"));
         QCOMPARE(S().GetString("BColorC0_3", ""), std::string("clBlue"));
         QVERIFY(Rows().count("BColorC7_1") == 0);
         QCOMPARE(S().GetString("BColorC0_2", ""), std::string("clLime"));
+        QCOMPARE(w_->Edit1()->text(), QStringLiteral("Cizí"));
     }
 
     void deletingAsksAndNoKeepsTheScheme() {
