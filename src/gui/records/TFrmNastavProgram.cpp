@@ -119,7 +119,7 @@ TFrmNastavProgram::TFrmNastavProgram(DataStore& store, EngineState& engine, QWid
     : DialogBase("FrmNastavProgram", parent), store_(store), engine_(engine) {
     setModal(true);
     SetHelpPage(kHelpFirstPage);
-    SetGeometryKey(QStringLiteral("NastavProgram"), QRect(0, 0, 720, 560));
+    SetGeometryKey(QStringLiteral("NastavProgram"), QRect(0, 0, 800, 560));
 
     pages_ = new QTabWidget(this);
     pages_->setObjectName(QStringLiteral("PageControl1"));
