@@ -6,7 +6,6 @@
 #include "cli/Commands.h"
 #include "cli/ProgramFolder.h"
 #include "cli/UsageError.h"
-#include "store/Database.h"
 #include "store/LegacyImport.h"
 
 namespace orvelan::cli {
@@ -50,8 +49,7 @@ int RunImportCommand(const CommandArgs& args, std::ostream& out, std::ostream& e
     const auto folder = ProgramFolder();
     try {
         LegacyImport old(args[0], folder);
-        Database personal((folder / "personal.dbm").string(), Database::Mode::ReadWrite);
-        const ImportResult r = old.Run(personal);
+        const ImportResult r = old.RunInProgramFolder();
         if (r.status != ImportResult::Status::Done) {
             err << "orvelan-cli import: nothing imported: writing \"" << r.failedRow << "\" failed: " << r.error << "\n";
             return 1;

@@ -346,6 +346,11 @@ ImportResult LegacyImport::Run(Database& personal, const Progress& progress) {
     return result;
 }
 
+ImportResult LegacyImport::RunInProgramFolder(const Progress& progress) {
+    Database personal((programFolder_ / "personal.dbm").string(), Database::Mode::ReadWrite);
+    return Run(personal, progress);
+}
+
 void CheckTextFile(const fs::path& file, const std::string& base) {
     auto refuse = [&](const std::string& what) {
         throw ImportRefused(Reason::BadTexts, file.filename().string() + ": " + what);

@@ -80,6 +80,9 @@ public:
     using Progress = std::function<bool(int done, int total, const std::string& name)>;
     // Imports persons, places and events into `personal` (the current personal.dbm).
     ImportResult Run(Database& personal, const Progress& progress = Progress());
+    // The same into the personal.dbm of the program folder given at construction (for tools
+    // that do not hold the program's open files). Throws DatabaseError when it cannot be opened.
+    ImportResult RunInProgramFolder(const Progress& progress = Progress());
 
     // Checks the old texty.dbm (and kelt.dbm when present) and copies them into ZZZ444 of the
     // program folder, for the next start. Throws ImportRefused (BadTexts) and changes nothing
