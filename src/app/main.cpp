@@ -3,6 +3,8 @@
 // it was started from.
 #include <QApplication>
 #include <QDir>
+#include <QLibraryInfo>
+#include <QTranslator>
 
 #include <exception>
 
@@ -10,6 +12,31 @@
 #include "gui/common/DialogMessages.h"
 #include "gui/mainwindow/Program.h"
 #include "gui/mainwindow/TFrmHlavni.h"
+#include "store/DataStore.h"
+#include "store/SettingsStore.h"
+
+namespace {
+
+// Qt's own texts (file and colour dialogs, standard buttons) in the interface language, from
+// the translations the system ships with Qt (Debian: qt6-translations-l10n). English needs
+// none; a missing translation leaves Qt's English texts.
+class QtTexts {
+public:
+    void Apply(int language) {
+        if (installed_) QApplication::removeTranslator(&translator_);
+        installed_ = false;
+        if (language != 0 && language != 1) return;
+        const QString name = language == 0 ? QStringLiteral("qtbase_cs") : QStringLiteral("qtbase_sk");
+        if (translator_.load(name, QLibraryInfo::path(QLibraryInfo::TranslationsPath)))
+            installed_ = QApplication::installTranslator(&translator_);
+    }
+
+private:
+    QTranslator translator_;
+    bool installed_ = false;
+};
+
+}  // namespace
 
 int main(int argc, char* argv[]) {
     QApplication app(argc, argv);
@@ -26,6 +53,10 @@ int main(int argc, char* argv[]) {
         orvelan::Tell(QString::fromUtf8(e.what()));
         return 1;
     }
+    QtTexts qtTexts;
+    qtTexts.Apply(program.store().settings().GetInt("jazyk", 0));
+    QObject::connect(&program.MainWindow(), &orvelan::TFrmHlavni::LanguageApplied,
+                     [&qtTexts](int language) { qtTexts.Apply(language); });
     program.MainWindow().show();
     return app.exec();
 }

@@ -32,5 +32,7 @@ int RunPillarsCommand(const CommandArgs& args, std::ostream& out, std::ostream& 
 int RunBiorhythmCommand(const CommandArgs& args, std::ostream& out, std::ostream& err);
 // tattvas: the sixty tattva periods of a day.
 int RunTattvasCommand(const CommandArgs& args, std::ostream& out, std::ostream& err);
+// import: persons, places and events of the previous version's personal.dbm into this one.
+int RunImportCommand(const CommandArgs& args, std::ostream& out, std::ostream& err);
 
 }  // namespace orvelan::cli

@@ -29,6 +29,7 @@ const Command kCommands[] = {
     {"pillars", "the four pillars of a birth moment, or the Chinese new years", RunPillarsCommand},
     {"biorhythm", "the three biorhythm cycles and their marks day by day", RunBiorhythmCommand},
     {"tattvas", "the sixty tattva periods of a day from sunrise", RunTattvasCommand},
+    {"import", "persons, places and events from the previous version's personal.dbm", RunImportCommand},
 };
 
 void PrintHelp(std::ostream& out) {

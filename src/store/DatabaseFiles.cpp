@@ -6,6 +6,7 @@
 #include "store/ColorText.h"
 #include "store/DatabaseError.h"
 #include "store/DisplayMasks.h"
+#include "store/LegacyImport.h"
 #include "store/Transaction.h"
 
 namespace orvelan {
@@ -65,7 +66,24 @@ void DatabaseFiles::ApplyStagedFiles() {
         for (const char* base : {"texty", "kelt"}) {
             const fs::path staged = zzz / (std::string(base) + ".dbm");
             if (!fs::exists(staged, ec)) continue;
-            std::string error = MoveStaged(staged, FilePath(base));
+            // A staged file must hold the tables the program reads; the file it replaces is
+            // kept in BackUp as <base>.replaced.dbm (the integrity pass renews <base>.dbm
+            // there from the new file).
+            try {
+                CheckTextFile(staged, base);
+            } catch (const ImportRefused& e) {
+                messages_.Show(std::string(startup_text::kStagedRefused) + " (" + e.what() + ")");
+                fs::remove(staged, ec);
+                continue;
+            }
+            std::string error;
+            if (fs::exists(FilePath(base), ec)) {
+                fs::create_directories(folder_ / kBackupFolder, ec);
+                fs::copy_file(FilePath(base), folder_ / kBackupFolder / (std::string(base) + ".replaced.dbm"),
+                              fs::copy_options::overwrite_existing, ec);
+                if (ec) error = FilePath(base).string() + ": " + ec.message();
+            }
+            if (error.empty()) error = MoveStaged(staged, FilePath(base));
             if (!error.empty()) {
                 messages_.Show(error);
                 ok = false;

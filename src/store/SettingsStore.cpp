@@ -1,5 +1,8 @@
 #include "store/SettingsStore.h"
 
+#include "store/DatabaseError.h"
+#include "store/Transaction.h"
+
 #include <cerrno>
 #include <climits>
 #include <cstdlib>
@@ -48,6 +51,17 @@ void SettingsStore::SetString(const std::string& key, const std::string& value) 
     Statement update = db_.Prepare("UPDATE Sets SET Value = ? WHERE Klic = ? COLLATE NOCASE");
     update.BindAll(value, key).Run();
     if (db_.Changes() == 0) db_.Prepare("INSERT INTO Sets (Klic, Value) VALUES (?, ?)").BindAll(key, value).Run();
+}
+
+void SettingsStore::SetMany(const std::vector<std::pair<std::string, std::string>>& values) {
+    try {
+        Transaction transaction(db_);
+        for (const auto& [key, value] : values) SetString(key, value);
+        transaction.Commit();
+    } catch (const DatabaseError&) {
+        Reload();
+        throw;
+    }
 }
 
 }  // namespace orvelan

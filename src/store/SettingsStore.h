@@ -6,6 +6,8 @@
 
 #include <map>
 #include <string>
+#include <utility>
+#include <vector>
 
 #include "engine/Settings.h"
 
@@ -32,6 +34,9 @@ public:
     void SetString(const std::string& key, const std::string& value);
     void SetBool(const std::string& key, bool value) { SetString(key, value ? "1" : "0"); }
     void SetInt(const std::string& key, int value) { SetString(key, std::to_string(value)); }
+    // Several keys in one transaction: all are written or, when a write fails, none (the
+    // values in memory are read back from the file and DatabaseError is thrown).
+    void SetMany(const std::vector<std::pair<std::string, std::string>>& values);
 
     // Re-reads every row (after Sets was written other than through this store).
     void Reload();

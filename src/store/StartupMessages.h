@@ -28,6 +28,10 @@ inline const char* const kDailyFolderFailed =
 inline const char* const kRestored =
     "The database was damaged or deleted, so it was restored from backup. Check the last entered data. - "
     "Databáze byla poškozena nebo smazána, proto byla obnovena ze zálohy. Zkontrolujte naposledy zadaná data.";
+// A staged texty.dbm or kelt.dbm that is not usable; the current file stays (text + the file).
+inline const char* const kStagedRefused =
+    "The staged interpretation texts are not usable and were not taken over; the current texts stay. - "
+    "Připravené texty výkladů nejsou použitelné a nebyly převzaty; zůstávají dosavadní texty.";
 }  // namespace startup_text
 
 }  // namespace orvelan

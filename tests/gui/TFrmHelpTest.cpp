@@ -79,6 +79,16 @@ private slots:
         QCOMPARE(TFrmHelp::ManualFileName(0), QString("OV5ManualCZ.pdf"));
         QCOMPARE(TFrmHelp::ManualFileName(1), QString("OV5ManualCZ.pdf"));
         QCOMPARE(TFrmHelp::ManualFileName(2), QString("OV5ManualEN.pdf"));
+        // A Slovak manual, when one is delivered, serves the Slovak interface.
+        QTemporaryDir folder;
+        const QString previous = QDir::currentPath();
+        QDir::setCurrent(folder.path());
+        QFile sk(QStringLiteral("OV5ManualSK.pdf"));
+        QVERIFY(sk.open(QIODevice::WriteOnly));
+        sk.close();
+        QCOMPARE(TFrmHelp::ManualFileName(1), QString("OV5ManualSK.pdf"));
+        QCOMPARE(TFrmHelp::ManualFileName(0), QString("OV5ManualCZ.pdf"));
+        QDir::setCurrent(previous);
     }
 
     void missingManualShowsTheNoticeAndNoWindow() {

@@ -219,6 +219,8 @@ TEST(DatabaseFiles, OlderColourSettingsAreConvertedOnce) {
     ProgramFolder dir;
     {
         Database db(dir.File("personal").string());
+        // An older file: colour keys only in the older notation (and one in the current one).
+        db.Exec("DELETE FROM Sets WHERE Klic LIKE 'BColor%'");
         db.Exec("INSERT INTO Sets (Klic, Value) VALUES"
                 " ('ColorC1_0', '#FFFF0000'), ('ColorP0_0', 'claWhite'), ('ColorPoz2_3', '0'),"
                 " ('ColorC2_5', '#80123456'), ('ColorC0_9', 'Gold'), ('ColorC0_8', 'not a colour'),"
@@ -259,7 +261,11 @@ TEST(DatabaseFiles, StagedFilesReplaceTheirTargetsAndTheFoldersGo) {
     fs::create_directories(dir.path() / "upd" / "sub");
     {
         Database staged((dir.path() / "ZZZ444" / "texty.dbm").string(), Database::Mode::Create);
-        staged.Exec("CREATE TABLE Sady (Nazev TEXT, Popis TEXT, Tbl TEXT); CREATE TABLE Marker (x)");
+        staged.Exec("CREATE TABLE Sady (Nazev TEXT, Popis TEXT, Tbl TEXT); CREATE TABLE Marker (x);"
+                    "INSERT INTO Sady VALUES ('Mine', '', 'Mine');"
+                    "CREATE TABLE Mine (Typ, Planeta1, Znameni1, Dum1, Aspekt, Planeta2, Znameni2, Dum2, Titul, Vyklad);"
+                    "CREATE TABLE Symbol (Uhel, Typ, NoteCZ, NoteSK, NoteEN);"
+                    "CREATE TABLE Numera (Cislo, Krat, Typ, TitulCZ, TitulSK, TitulEN, TextCZ, TextSK, TextEn)");
     }
     std::ofstream(dir.path() / "upd" / "OV5ManualEN.pdf") << "manual";
     RecordedMessages messages;

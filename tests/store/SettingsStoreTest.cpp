@@ -14,6 +14,7 @@ class SettingsStoreTest : public ::testing::Test {
 protected:
     void SetUp() override {
         db = Database(dir.File("personal").string());
+        db.Exec("DELETE FROM Sets WHERE Klic = 'BColorC1_3'");
         db.Exec("INSERT INTO Sets (Klic, Value) VALUES ('Empty', ''), ('TrueWord', 'true'), ('Yes', 'yes'),"
                 " ('Two', '2'), ('One', '1'), ('Zero', '0'), ('BColorC1_3', 'clBlue'), ('Num', '42'), ('Bad', '4x')");
     }

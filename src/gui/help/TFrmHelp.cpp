@@ -27,7 +27,12 @@ TFrmHelp& TFrmHelp::Instance() {
 }
 
 QString TFrmHelp::ManualFileName(int language) {
-    return language > 1 ? QStringLiteral("OV5ManualEN.pdf") : QStringLiteral("OV5ManualCZ.pdf");
+    if (language > 1) return QStringLiteral("OV5ManualEN.pdf");
+    // The Slovak interface reads a Slovak manual when one is delivered, the Czech one otherwise
+    // (its pages are numbered as the Czech manual's).
+    if (language == 1 && QFileInfo::exists(QDir::current().filePath(QStringLiteral("OV5ManualSK.pdf"))))
+        return QStringLiteral("OV5ManualSK.pdf");
+    return QStringLiteral("OV5ManualCZ.pdf");
 }
 
 bool TFrmHelp::ManualCheck() {

@@ -27,7 +27,8 @@ public:
     static TFrmHelp& Instance();
 
     // The manual file of a language: "OV5ManualEN.pdf" for English (index above 1),
-    // "OV5ManualCZ.pdf" otherwise.
+    // "OV5ManualSK.pdf" for Slovak when that file is in the current folder, "OV5ManualCZ.pdf"
+    // otherwise.
     static QString ManualFileName(int language);
     // True when the manual of the current language is in the current folder; otherwise shows
     // the notice that it is missing and returns false.

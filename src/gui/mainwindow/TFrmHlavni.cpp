@@ -36,6 +36,7 @@
 #include "gui/common/DialogBase.h"
 #include "gui/common/Messages.h"
 #include "gui/common/SearchList.h"
+#include "gui/common/Theme.h"
 #include "gui/common/TFrmDotaz.h"
 #include "gui/common/UiContext.h"
 #include "gui/graphics/ChartPalette.h"
@@ -55,6 +56,7 @@
 #include "gui/mainwindow/WorkspacePanel.h"
 #include "gui/records/TFrmLc.h"
 #include "gui/records/TFrmMIsta.h"
+#include "gui/records/TFrmNastavProgram.h"
 #include "gui/records/TFrmOrbis.h"
 #include "gui/records/TFrmOsoby.h"
 #include "store/DataStore.h"
@@ -165,6 +167,31 @@ void TFrmHlavni::RegisterWindows() {
         return frm;
     });
     w.Add<TFrmAbout>([this] { return new TFrmAbout(this); });
+    w.Add<TFrmNastavProgram>([this] {
+        auto* frm = new TFrmNastavProgram(store_, engine_, this);
+        connect(frm, &TFrmNastavProgram::LanguageChosen, this, &TFrmHlavni::ApplyLanguage);
+        connect(frm, &TFrmNastavProgram::RedrawRequested, this, [this](bool details) {
+            QPalette background = panel4_->palette();
+            background.setColor(QPalette::Window, ChartPalette(store_.settings()).Background());
+            panel4_->setPalette(background);
+            RedrawWheel(details);
+        });
+        // A change of zodiac: the natal chart first, which the partner and transit charts
+        // are measured against, then the others.
+        connect(frm, &TFrmNastavProgram::RecomputeRequested, this, [this] {
+            for (int s : {slot::Nat, slot::Ted, slot::Par, slot::Tranz})
+                if (s == slot::Nat || s == slot::Ted || Input(s).JD != 0.0) session_->Compute(s);
+            RedrawWheel(true);
+        });
+        connect(frm, &TFrmNastavProgram::TabPositionChanged, this, &TFrmHlavni::ApplyTabPosition);
+        connect(frm, &TFrmNastavProgram::DataImported, this, [this] {
+            session_->PlacesChanged();
+            ReloadPlaces();
+            ReloadPersons();
+        });
+        connect(frm, &TFrmNastavProgram::Closed, this, [this] { Theme::Apply(store_.settings().GetInt("vzhled", 0)); });
+        return frm;
+    });
     w.Add<TFrmLc>([this] {
         auto* frm = new TFrmLc(store_, session_->Zones(), this);
         // The states' names and zones may have changed: the labels show them again.
@@ -215,9 +242,8 @@ void TFrmHlavni::BuildTopBar() {
     for (int i = 0; i < 5; ++i) {
         QAction* a = popupNastav_->addAction(QString());
         a->setObjectName(QStringLiteral("PopupNastav%1").arg(i + 1));
-        // The program settings window is not part of the program yet.
-        a->setEnabled(i >= 1);
     }
+    connect(popupNastav_->actions().at(0), &QAction::triggered, this, [this] { windows_->Get<TFrmNastavProgram>().exec(); });
     connect(popupNastav_->actions().at(1), &QAction::triggered, this, [this] { OnPersonsWindow(lastChosenPerson_); });
     connect(popupNastav_->actions().at(2), &QAction::triggered, this, [this] { FrmMista()->ChoosePlace(0); });
     connect(popupNastav_->actions().at(3), &QAction::triggered, this, [this] { windows_->Get<TFrmLc>().exec(); });
@@ -415,9 +441,7 @@ void TFrmHlavni::FirstShow() {
 
     const SettingsStore& s = store_.settings();
     SetPanelWidths(s.GetInt("PanelLevy", kDefaultPanelWidth), s.GetInt("PanelPravy", kDefaultPanelWidth));
-    const bool sideTabs = s.GetString("Page", "0") != "0";
-    pagePravy_->setTabPosition(sideTabs ? QTabWidget::West : QTabWidget::North);
-    pageLevy_->setTabPosition(sideTabs ? QTabWidget::East : QTabWidget::North);
+    ApplyTabPosition();
     {
         const QSignalBlocker block(checkOpen_);
         checkOpen_->setChecked(s.GetBool("OpenDok", true));
@@ -442,6 +466,13 @@ void TFrmHlavni::ApplyLanguage(int language) {
         panel->ShowHouseSystem(Input(slot).Dum);
         ShowLabels(panel, slot);
     }
+    emit LanguageApplied(language);
+}
+
+void TFrmHlavni::ApplyTabPosition() {
+    const bool sideTabs = store_.settings().GetString("Page", "0") != "0";
+    pagePravy_->setTabPosition(sideTabs ? QTabWidget::West : QTabWidget::North);
+    pageLevy_->setTabPosition(sideTabs ? QTabWidget::East : QTabWidget::North);
 }
 
 void TFrmHlavni::SetCaptions() {

@@ -61,6 +61,8 @@ public:
     // columns, place names of the slots, every caption and list of the window. The caller
     // stores "jazyk".
     void ApplyLanguage(int language);
+    // Both page controls' tabs on top or at the sides, as "Page" says.
+    void ApplyTabPosition();
 
     // --- State other windows read.
     int CurrentSlot() const { return currentSlot_; }
@@ -101,6 +103,10 @@ public:
     TFrmOrbis* FrmOrbis() const;
     TFrmMIsta* FrmMista() const;
     TFrmOsoby* FrmOsoby() const;
+
+signals:
+    // The interface language was switched (0 Czech, 1 Slovak, 2 English).
+    void LanguageApplied(int language);
 
 protected:
     void showEvent(QShowEvent* event) override;
