@@ -236,12 +236,16 @@ void DatabaseFiles::Open() {
     texty_ = Database(FilePath("texty").string());
     kelt_ = Database(FilePath("kelt").string());
 
-    ConvertOldColorsInSettings(personal_);
-    {
+    // A personal.dbm that cannot be written is shown as it is: the conversion and the seeding
+    // wait for a start that may write (the masks read as their defaults meanwhile).
+    if (Writable("personal")) {
+        ConvertOldColorsInSettings(personal_);
+        DisplayMasks(personal_).SeedMissing();
+    }
+    if (Writable("color")) {
         Database color = OpenColor();
         ConvertOldColorsInSchemes(color);
     }
-    DisplayMasks(personal_).SeedMissing();
     if (personal_.HasTable("Osoby") && !personal_.HasColumn("Osoby", "PoznRTF")) personal_.Exec("Alter table Osoby ADD PoznRTF blob");
 }
 

@@ -178,7 +178,8 @@ private slots:
         QVERIFY(!editor.Editor()->isReadOnly());
     }
 
-    // Numbered lists are written with their item numbers (counted in one pass).
+    // Numbered lists are written with their item numbers (counted in one pass); long lists
+    // read as lists.
     void numberedListsKeepTheirNumbers() {
         QTextDocument doc;
         QTextCursor c(&doc);
@@ -198,6 +199,23 @@ private slots:
         QCOMPARE(back.toPlainText(), QString("one\ntwo\nthree"));
         QVERIFY(back.findBlockByNumber(2).textList());
         QCOMPARE(back.findBlockByNumber(2).textList()->format().style(), QTextListFormat::ListDecimal);
+
+        // A long bullet list reads with every item a bullet item, and writes back the same.
+        QByteArray bullets = "{\\rtf1 ";
+        for (int i = 0; i < 300; ++i) bullets += "\\pard{\\*\\pn\\pnlvlblt{\\pntxtb\\'95}}item\\par ";
+        bullets += "\\pard end}";
+        QTextDocument list;
+        RtfText::Read(bullets, list);
+        QCOMPARE(list.blockCount(), 301);
+        for (int i = 0; i < 300; ++i) {
+            QTextList* l = list.findBlockByNumber(i).textList();
+            QVERIFY(l && l->format().style() == QTextListFormat::ListDisc);
+        }
+        QVERIFY(!list.findBlockByNumber(300).textList());
+        QTextDocument again;
+        RtfText::Read(RtfText::Write(list), again);
+        QCOMPARE(again.toPlainText(), list.toPlainText());
+        QVERIFY(again.findBlockByNumber(299).textList());
     }
 
     void plainTextIsNotTakenForRtf() {

@@ -147,6 +147,9 @@ private:
 
 // ---------------------------------------------------------------- reading
 
+constexpr int kBulletListChunk = 64;
+constexpr int kNumberedListChunk = 1000;
+
 struct GroupState {
     QTextCharFormat format;
     int font = -1;
@@ -320,13 +323,20 @@ private:
     void FinishBlock() {
         cursor_.setBlockFormat(blockFormat_);
         if (listStyle_ != QTextListFormat::ListStyleUndefined) {
-            if (currentList_ && currentList_->format().style() == listStyle_ &&
+            // Each item added to a list makes the document revisit every item of that list
+            // (to renumber them), so one long list costs the square of its length. A long
+            // bullet list is therefore made of lists of a few dozen items, which look the same;
+            // a numbered list starts counting anew only after a thousand items.
+            const int chunk = listStyle_ == QTextListFormat::ListDecimal ? kNumberedListChunk : kBulletListChunk;
+            if (currentList_ && currentList_->format().style() == listStyle_ && listItems_ < chunk &&
                 cursor_.block().previous().isValid() && cursor_.block().previous().textList() == currentList_) {
                 currentList_->add(cursor_.block());
+                ++listItems_;
             } else {
                 QTextListFormat lf;
                 lf.setStyle(listStyle_);
                 currentList_ = cursor_.createList(lf);
+                listItems_ = 1;
             }
         } else {
             currentList_ = nullptr;
@@ -404,6 +414,7 @@ private:
     QTextBlockFormat blockFormat_;
     QTextListFormat::Style listStyle_ = QTextListFormat::ListStyleUndefined;
     QTextList* currentList_ = nullptr;
+    int listItems_ = 0;
 };
 
 }  // namespace
