@@ -402,9 +402,10 @@ void EventsPage::TakePlace(int placeId) {
             PersonEvent e = *shown;
             e.misto = placeId;
             e.osoba = person_;
-            if (!StoreWrite([&] { persons_.UpdateEvent(e); })) e.misto = shown->misto;
-            for (PersonEvent& kept : events_)
-                if (kept.id == e.id) kept.misto = placeId;
+            // A failed write leaves the stored place; the list shows the chosen one to save again.
+            if (StoreWrite([&] { persons_.UpdateEvent(e); }))
+                for (PersonEvent& kept : events_)
+                    if (kept.id == e.id) kept.misto = placeId;
         }
     }
     loading_ = false;
