@@ -8,12 +8,14 @@
 
 #include <exception>
 
-#include "gui/common/Messages.h"
 #include "gui/common/DialogMessages.h"
+#include "gui/common/Messages.h"
+#include "gui/common/StoreWrite.h"
 #include "gui/mainwindow/Program.h"
 #include "gui/mainwindow/TFrmHlavni.h"
 #include "store/DataStore.h"
 #include "store/SettingsStore.h"
+#include "store/DatabaseError.h"
 
 namespace {
 
@@ -36,10 +38,26 @@ private:
     bool installed_ = false;
 };
 
+// Every write of the windows reports its own failure and keeps the user's input. A database
+// failure that still reaches the event loop (a path that reads while another program holds
+// the file, say) is reported here rather than ending the program.
+class Application : public QApplication {
+public:
+    using QApplication::QApplication;
+    bool notify(QObject* receiver, QEvent* event) override {
+        try {
+            return QApplication::notify(receiver, event);
+        } catch (const orvelan::DatabaseError& e) {
+            orvelan::ReportStoreFailure(e);
+            return false;
+        }
+    }
+};
+
 }  // namespace
 
 int main(int argc, char* argv[]) {
-    QApplication app(argc, argv);
+    Application app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("Orvelan"));
     QApplication::setApplicationVersion(QStringLiteral(ORVELAN_VERSION));
     QDir::setCurrent(QApplication::applicationDirPath());
@@ -48,6 +66,10 @@ int main(int argc, char* argv[]) {
     orvelan::Program program(QDir::currentPath(), messages);
     try {
         if (!program.Start()) return 1;
+    } catch (const orvelan::DatabaseError& e) {
+        // The file and the reason, not the statement that failed.
+        orvelan::ReportStartFailure(e);
+        return 1;
     } catch (const std::exception& e) {
         // A delivered database without a table the program reads: nothing can run.
         orvelan::Tell(QString::fromUtf8(e.what()));

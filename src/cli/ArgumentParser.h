@@ -15,7 +15,8 @@ public:
     void AddSwitch(const std::string& name, const std::string& help);
 
     // Reads the arguments after the command name. Throws UsageError on an unknown or
-    // repeated option, a missing value or a stray argument. "--help" is a switch of its own.
+    // repeated option, a missing value, a stray argument or text that is not UTF-8.
+    // "--help" is a switch of its own.
     void Parse(const std::vector<std::string>& args);
 
     bool Has(const std::string& name) const;
@@ -38,9 +39,17 @@ private:
     std::map<std::string, std::string> values_;
 };
 
-// Strict number readers: the whole text must be the number. They throw UsageError naming
+// Strict number readers: the whole text must be the number in plain decimal notation
+// ("-12.5", "+3", "0.25"; no spaces, exponent or hexadecimal). They throw UsageError naming
 // the option when it is not.
 double ParseDouble(const std::string& option, const std::string& text);
 int ParseInt(const std::string& option, const std::string& text);
+
+// Whether the text is well-formed UTF-8 (no overlong forms, surrogates or bytes past
+// U+10FFFF). Parse refuses arguments that are not.
+bool IsUtf8(const std::string& text);
+// The text made fit for one line of an error message: control characters as \n, \t, \r or
+// \xHH, bytes that are not UTF-8 as \xHH.
+std::string OneLine(const std::string& text);
 
 }  // namespace orvelan::cli

@@ -17,7 +17,7 @@ NoMessages gNoMessages;
 
 CliEngine::CliEngine(bool sidereal)
     : store_(std::make_unique<DataStore>(ProgramFolder(), gNoMessages)), engine_(MakeEngineState()) {
-    store_->OpenForTool();
+    store_->OpenReadOnly();
     store_->ApplyStoredLanguage(engine_.get());
     store_->LoadEngineTables(*engine_);
     settings_ = std::make_unique<ZodiacSettings>(store_->settings(), sidereal);

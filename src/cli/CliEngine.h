@@ -17,7 +17,8 @@ namespace orvelan::cli {
 
 class CliEngine {
 public:
-    // Opens the databases of the program folder; throws when they cannot be read.
+    // Opens the databases of the program folder read-only (a command never writes them);
+    // throws when they cannot be read.
     explicit CliEngine(bool sidereal);
     ~CliEngine();
 

@@ -1,10 +1,12 @@
 // orvelan-cli zone (--place ID | --lat DEG --lon DEG) --date YYYY-MM-DDTHH:MM
 #include <cmath>
 #include <cstdio>
+#include <cstdlib>
 #include <ostream>
 #include <string>
 
 #include "cli/ArgumentParser.h"
+#include "cli/CliInput.h"
 #include "cli/Commands.h"
 #include "cli/ProgramFolder.h"
 #include "cli/UsageError.h"
@@ -49,6 +51,11 @@ double ReadDate(const std::string& text) {
     if (text.size() != 16 || text[10] != 'T') throw UsageError("--date: \"" + text + "\" is not YYYY-MM-DDTHH:MM");
     const auto civil = CivilFromDateText(text.substr(0, 10) + " " + text.substr(11));
     if (!civil) throw UsageError("--date: \"" + text + "\" is not a valid date and time");
+    // The program's years, as for the other commands.
+    const int year = std::atoi(text.substr(0, 4).c_str());
+    if (year < kFirstYear || year > kLastYear)
+        throw UsageError("--date: the year " + std::to_string(year) + " lies outside " + std::to_string(kFirstYear) +
+                         ".." + std::to_string(kLastYear));
     return *civil;
 }
 

@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "cli/ArgumentParser.h"
 #include "cli/Commands.h"
 #include "cli/UsageError.h"
 
@@ -50,7 +51,8 @@ void PrintHelp(std::ostream& out) {
 int main(int argc, char** argv) {
     std::ios::sync_with_stdio(false);
     if (argc < 2) {
-        PrintHelp(std::cerr);
+        // Bad input: one line, as for any other.
+        std::cerr << "usage: orvelan-cli COMMAND [OPTIONS] (orvelan-cli --help lists the commands)\n";
         return 2;
     }
     const std::string name = argv[1];
@@ -66,13 +68,13 @@ int main(int argc, char** argv) {
             std::cout.flush();
             return rc;
         } catch (const UsageError& e) {
-            std::cerr << "orvelan-cli " << c.name << ": " << e.what() << "\n";
+            std::cerr << "orvelan-cli " << c.name << ": " << OneLine(e.what()) << "\n";
             return 2;
         } catch (const std::exception& e) {
-            std::cerr << "orvelan-cli " << c.name << ": " << e.what() << "\n";
+            std::cerr << "orvelan-cli " << c.name << ": " << OneLine(e.what()) << "\n";
             return 1;
         }
     }
-    std::cerr << "orvelan-cli: unknown command \"" << name << "\" (see orvelan-cli --help)\n";
+    std::cerr << "orvelan-cli: unknown command \"" << OneLine(name) << "\" (see orvelan-cli --help)\n";
     return 2;
 }

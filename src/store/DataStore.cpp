@@ -16,6 +16,7 @@ StartupResult DataStore::Start() {
     files_.ApplyStagedFiles();
     if (files_.CheckIntegrity() == StartupResult::Terminate) return StartupResult::Terminate;
     OpenForTool();
+    if (PersonalReadOnly()) files_.messages().Show(startup_text::ReadOnly(files_.FilePath("personal").string()));
     DailyCopySettings daily;
     daily.enabled = settings_->GetBool("BackDay", false);
     daily.purge = settings_->GetBool("MazatZalohy", false);
@@ -31,6 +32,16 @@ void DataStore::OpenForTool() {
     sets_ = std::make_unique<InterpretationSets>(files_.texty(), *settings_);
     sets_->SelectStored();
 }
+
+void DataStore::OpenReadOnly() {
+    files_.OpenReadOnly();
+    settings_ = std::make_unique<SettingsStore>(files_.personal());
+    phrases_ = std::make_unique<Phrases>(files_.program());
+    sets_ = std::make_unique<InterpretationSets>(files_.texty(), *settings_, true);
+    sets_->SelectStored();
+}
+
+bool DataStore::PersonalReadOnly() const { return !files_.Writable("personal"); }
 
 void DataStore::SetLanguage(int language, ChartTables* engine) {
     columns_ = LanguageColumns::For(language);

@@ -34,10 +34,17 @@ public:
     // Throws DatabaseError when a file that passed the check lacks a table the store reads
     // (Sets, Fraze, Sady): a fault of the delivered files, not of the user.
     StartupResult Start();
+    // True when personal.dbm or its folder cannot be written: the program then shows its data
+    // but every change fails (and is reported where it is made).
+    bool PersonalReadOnly() const;
     // Opens the files as Start does, without staged files, integrity pass, backups or
     // messages: for tools that work on the databases of a program folder while the
     // program's own start-up is not theirs to run. Throws DatabaseError.
     void OpenForTool();
+    // Opens the files read-only for tools that only read them (the command line): nothing is
+    // created, converted, seeded or stored, not even the selected interpretation set. Throws
+    // DatabaseError.
+    void OpenReadOnly();
 
     // Switches the language: the language columns, the phrases, and the engine's balance
     // texts when an engine is given. Does not store "jazyk".

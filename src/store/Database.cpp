@@ -3,6 +3,7 @@
 #include <sqlite3.h>
 
 #include <cstdio>
+#include <unistd.h>
 #include <utility>
 
 #include "store/AsciiCase.h"
@@ -12,9 +13,23 @@
 namespace orvelan {
 
 namespace {
-// Writers other than this process are not expected, but a short wait beats an immediate
-// "database is locked" if a tool has the file open.
-constexpr int kBusyTimeoutMs = 2000;
+// Writers other than this process are not expected, but a wait of a few seconds beats an
+// immediate "database is locked" while a tool has the file open; past it the write fails
+// and the window says so.
+constexpr int kBusyTimeoutMs = 3000;
+
+// Reads the schema: the first read of a connection, which is where SQLite finds a journal
+// left by an interrupted write. Returns the extended result code.
+int Probe(sqlite3* db) {
+    int rc = sqlite3_exec(db, "SELECT count(*) FROM sqlite_master", nullptr, nullptr, nullptr);
+    return rc == SQLITE_OK ? rc : sqlite3_extended_errcode(db);
+}
+
+bool Writable(const std::string& path) {
+    const auto slash = path.find_last_of('/');
+    const std::string folder = slash == std::string::npos ? "." : (slash == 0 ? "/" : path.substr(0, slash));
+    return access(path.c_str(), W_OK) == 0 && access(folder.c_str(), W_OK) == 0;
+}
 }  // namespace
 
 Database::Database(const std::string& path, Mode mode) : path_(path) {
@@ -29,11 +44,46 @@ Database::Database(const std::string& path, Mode mode) : path_(path) {
         std::string message = db_ ? sqlite3_errmsg(db_) : sqlite3_errstr(rc);
         sqlite3_close_v2(db_);
         db_ = nullptr;
-        throw DatabaseError(rc, "cannot open " + path + ": " + message);
+        throw DatabaseError(rc, "cannot open " + path + ": " + message, path);
     }
     sqlite3_extended_result_codes(db_, 1);
     sqlite3_busy_timeout(db_, kBusyTimeoutMs);
     TextSearch::RegisterFunctions(db_);
+    if (mode == Mode::ReadOnly && Probe(db_) == SQLITE_READONLY_ROLLBACK) RollBackHotJournal();
+}
+
+void Database::RollBackHotJournal() {
+    // A writer that was killed left its journal: the file is inconsistent until the journal is
+    // rolled back, and only a read-write connection may do that. Where the file can be written
+    // the first read of such a connection does it; otherwise the reader is told what is wrong
+    // rather than SQLite's "attempt to write a readonly database".
+    const std::string journal = path_ + "-journal";
+    Close();
+    if (Writable(path_)) {
+        sqlite3* rw = nullptr;
+        int rc = sqlite3_open_v2(path_.c_str(), &rw, SQLITE_OPEN_READWRITE | SQLITE_OPEN_NOMUTEX, nullptr);
+        if (rc == SQLITE_OK) {
+            sqlite3_extended_result_codes(rw, 1);
+            sqlite3_busy_timeout(rw, kBusyTimeoutMs);
+            rc = Probe(rw);
+        }
+        sqlite3_close_v2(rw);
+        if (rc == SQLITE_OK) {
+            rc = sqlite3_open_v2(path_.c_str(), &db_, SQLITE_OPEN_READONLY | SQLITE_OPEN_NOMUTEX, nullptr);
+            if (rc == SQLITE_OK) {
+                sqlite3_extended_result_codes(db_, 1);
+                sqlite3_busy_timeout(db_, kBusyTimeoutMs);
+                TextSearch::RegisterFunctions(db_);
+                if (Probe(db_) == SQLITE_OK) return;
+            }
+            Close();
+        }
+    }
+    throw DatabaseError(SQLITE_READONLY_ROLLBACK,
+                        "cannot read " + path_ + ": an interrupted write left the journal " + journal +
+                            ", which only a writable file can roll back; make the file and its folder writable "
+                            "(or start the program once) and try again",
+                        path_);
 }
 
 Database::~Database() { Close(); }
@@ -69,7 +119,7 @@ void Database::Exec(const std::string& sql) {
     if (rc != SQLITE_OK) {
         std::string message = error ? error : sqlite3_errstr(rc);
         sqlite3_free(error);
-        throw DatabaseError(rc, message + " [" + sql + "]");
+        throw DatabaseError(rc, message + " [" + sql + "]", path_);
     }
 }
 

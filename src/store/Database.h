@@ -19,6 +19,9 @@ public:
 
     Database() = default;
     // Opens the file; ReadOnly and ReadWrite need an existing file. Throws DatabaseError.
+    // A read-only open of a file with a journal left by an interrupted write has that journal
+    // rolled back through a read-write connection when the file may be written, and fails
+    // with the cause HotJournal when it may not.
     explicit Database(const std::string& path, Mode mode = Mode::ReadWrite);
     ~Database();
     Database(Database&& other) noexcept;
@@ -59,6 +62,8 @@ public:
     static std::string QuoteIdentifier(const std::string& name);
 
 private:
+    void RollBackHotJournal();
+
     sqlite3* db_ = nullptr;
     std::string path_;
 };

@@ -3,10 +3,13 @@
 #include <ctime>
 #include <system_error>
 
+#include <unistd.h>
+
 #include "store/ColorText.h"
 #include "store/DatabaseError.h"
 #include "store/DisplayMasks.h"
 #include "store/LegacyImport.h"
+#include "store/Salvage.h"
 #include "store/Transaction.h"
 
 namespace orvelan {
@@ -106,20 +109,102 @@ void DatabaseFiles::ApplyStagedFiles() {
     }
 }
 
-bool DatabaseFiles::Restore(const std::string& base) {
-    const fs::path copy = folder_ / kBackupFolder / (base + ".dbm");
+fs::path DatabaseFiles::BackupPath(const std::string& base, int generation) const {
+    const std::string name = generation == 0 ? base + ".dbm" : base + "." + std::to_string(generation) + ".dbm";
+    return folder_ / kBackupFolder / name;
+}
+
+bool DatabaseFiles::AnyBackup(const std::string& base) const {
     std::error_code ec;
-    if (!fs::exists(copy, ec)) {
+    for (int g = 0; g < kBackupGenerations; ++g)
+        if (fs::exists(BackupPath(base, g), ec)) return true;
+    return false;
+}
+
+void DatabaseFiles::RefreshBackup(const std::string& base) {
+    // The oldest generation goes, the others move one place back, and the file as it passed
+    // the check becomes the newest copy.
+    std::error_code ec;
+    fs::remove(BackupPath(base, kBackupGenerations - 1), ec);
+    for (int g = kBackupGenerations - 2; g >= 0; --g)
+        if (fs::exists(BackupPath(base, g), ec)) fs::rename(BackupPath(base, g), BackupPath(base, g + 1), ec);
+    try {
+        Database::CopyDatabaseFile(FilePath(base).string(), BackupPath(base, 0).string());
+    } catch (const DatabaseError&) {
+        // A copy that cannot be written leaves the older generations; start-up goes on.
+    }
+}
+
+fs::path DatabaseFiles::KeepDamaged(const std::string& base) {
+    // <base>.damaged-2026-12-14_23-05-07.dbm in BackUp (in the program folder when there is
+    // no BackUp), with its journal, so that nothing the file still holds is lost.
+    std::error_code ec;
+    const std::time_t t = std::time(nullptr);
+    std::tm local{};
+    localtime_r(&t, &local);
+    char stamp[32];
+    std::strftime(stamp, sizeof stamp, "%Y-%m-%d_%H-%M-%S", &local);
+    const fs::path where = fs::is_directory(folder_ / kBackupFolder, ec) ? folder_ / kBackupFolder : folder_;
+    fs::path kept = where / (base + ".damaged-" + stamp + ".dbm");
+    for (int n = 2; fs::exists(kept, ec); ++n) kept = where / (base + ".damaged-" + stamp + "-" + std::to_string(n) + ".dbm");
+    const fs::path file = FilePath(base);
+    fs::rename(file, kept, ec);
+    if (ec) {
+        // Another file system: a copy does as well, the restore then replaces the original.
+        ec.clear();
+        fs::copy_file(file, kept, ec);
+        if (ec) return fs::path();
+    }
+    const fs::path journal = file.string() + "-journal";
+    if (fs::exists(journal, ec)) fs::rename(journal, kept.string() + "-journal", ec);
+    return kept;
+}
+
+bool DatabaseFiles::Restore(const std::string& base) {
+    if (!AnyBackup(base)) {
         messages_.Show(startup_text::kDamaged);
         return false;
     }
+    std::error_code ec;
+    fs::path kept;
+    if (fs::exists(FilePath(base), ec)) {
+        kept = KeepDamaged(base);
+        if (!kept.empty()) notes_.push_back(startup_text::DamagedKept(kept.string()));
+    }
+    // The newest generation that passes the check; damage that passed the check of an
+    // earlier start is then not the only copy left.
+    int chosen = -1;
+    for (int g = 0; g < kBackupGenerations && chosen < 0; ++g) {
+        if (!fs::exists(BackupPath(base, g), ec)) continue;
+        try {
+            Database copy(BackupPath(base, g).string(), Database::Mode::ReadOnly);
+            if (copy.IntegrityCheck()) chosen = g;
+        } catch (const DatabaseError&) {
+        }
+    }
+    for (int g = 0; chosen < 0 && g < kBackupGenerations; ++g)
+        if (fs::exists(BackupPath(base, g), ec)) chosen = g;  // none passes: the check after it decides
     try {
-        Database::CopyDatabaseFile(copy.string(), FilePath(base).string());
+        Database::CopyDatabaseFile(BackupPath(base, chosen).string(), FilePath(base).string());
     } catch (const DatabaseError&) {
         // An unreadable backup is no better than none; the check after it decides.
     }
     restored_ = true;
+    if (!kept.empty()) damaged_[base] = kept;
     return true;
+}
+
+void DatabaseFiles::SalvageInto(const std::string& base) {
+    auto it = damaged_.find(base);
+    if (it == damaged_.end() || base != "personal") return;
+    try {
+        Database restored(FilePath(base).string());
+        const SalvageCounts counts = SalvageRows(it->second.string(), restored);
+        salvaged_ += counts.total();
+        notes_.push_back(startup_text::Salvaged(base, counts.persons, counts.events, counts.places));
+    } catch (const DatabaseError&) {
+        // The restored file stands as restored; the kept file still holds the rows.
+    }
 }
 
 StartupResult DatabaseFiles::CheckIntegrity() {
@@ -132,7 +217,7 @@ StartupResult DatabaseFiles::CheckIntegrity() {
     for (const char* base : kBaseNames) {
         const fs::path file = FilePath(base);
         if (!fs::exists(file, ec)) {
-            if (!fs::exists(backup / file.filename(), ec)) {
+            if (!AnyBackup(base)) {
                 messages_.Show(startup_text::kNeitherFound);
                 return StartupResult::Terminate;
             }
@@ -154,15 +239,9 @@ StartupResult DatabaseFiles::CheckIntegrity() {
                 messages_.Show(startup_text::kRecoveryFailed);
                 return StartupResult::Terminate;
             }
+            SalvageInto(base);
         }
-        if (fs::is_directory(backup, ec)) {
-            // The safety copy is the state of the last start that passed the check. A copy
-            // that cannot be written leaves the previous one; start-up goes on.
-            try {
-                Database::CopyDatabaseFile(file.string(), (backup / file.filename()).string());
-            } catch (const DatabaseError&) {
-            }
-        }
+        if (fs::is_directory(backup, ec)) RefreshBackup(base);
     }
     return StartupResult::Continue;
 }
@@ -175,13 +254,28 @@ void DatabaseFiles::Open() {
     texty_ = Database(FilePath("texty").string());
     kelt_ = Database(FilePath("kelt").string());
 
-    ConvertOldColorsInSettings(personal_);
-    {
+    // A personal.dbm that cannot be written is shown as it is: the conversion and the seeding
+    // wait for a start that may write (the masks read as their defaults meanwhile).
+    if (Writable("personal")) {
+        ConvertOldColorsInSettings(personal_);
+        DisplayMasks(personal_).SeedMissing();
+    }
+    if (Writable("color")) {
         Database color = OpenColor();
         ConvertOldColorsInSchemes(color);
     }
-    DisplayMasks(personal_).SeedMissing();
     if (personal_.HasTable("Osoby") && !personal_.HasColumn("Osoby", "PoznRTF")) personal_.Exec("Alter table Osoby ADD PoznRTF blob");
+}
+
+void DatabaseFiles::OpenReadOnly() {
+    personal_ = OpenReadOnly(folder_, "personal");
+    program_ = OpenReadOnly(folder_, "program");
+    texty_ = OpenReadOnly(folder_, "texty");
+    kelt_ = OpenReadOnly(folder_, "kelt");
+}
+
+bool DatabaseFiles::Writable(const std::string& base) const {
+    return access(FilePath(base).c_str(), W_OK) == 0 && access(folder_.c_str(), W_OK) == 0;
 }
 
 Database DatabaseFiles::OpenColor() { return Database(FilePath("color").string()); }
@@ -252,7 +346,11 @@ void DatabaseFiles::MakeDailyCopies(const DailyCopySettings& settings, const Loc
             }
         }
     }
-    if (restored_) messages_.Show(startup_text::kRestored);
+    if (restored_) {
+        std::string notice = startup_text::kRestored;
+        for (const auto& note : notes_) notice += "\n" + note;
+        messages_.Show(notice);
+    }
     if (!(settings.enabled && settings.purge) || !fs::is_directory(daily, ec)) return;
     const int days = settings.days < 0 ? 0 : (settings.days > 255 ? 255 : settings.days);
     const double limitSeconds = days * 86400.0;

@@ -6,7 +6,9 @@
 
 #include <array>
 #include <filesystem>
+#include <map>
 #include <string>
+#include <vector>
 
 #include "store/Database.h"
 #include "store/StartupMessages.h"
@@ -34,6 +36,9 @@ public:
     static constexpr std::array<const char*, 5> kBaseNames = {"personal", "program", "texty", "kelt", "color"};
     static constexpr const char* kBackupFolder = "BackUp";
     static constexpr const char* kDailyFolder = "BackDay";
+    // Copies kept in BackUp: <base>.dbm from the last start, <base>.1.dbm from the one
+    // before, … <base>.4.dbm.
+    static constexpr int kBackupGenerations = 5;
 
     DatabaseFiles(std::filesystem::path programFolder, StartupMessages& messages);
     ~DatabaseFiles();
@@ -46,11 +51,18 @@ public:
     void ApplyStagedFiles();
 
     // The integrity pass: every file present (restored from BackUp when missing), passing
-    // SQLite's full integrity check (restored and checked once more when not), and its copy
-    // in BackUp refreshed. Terminate means an ending message has been shown.
+    // SQLite's full integrity check (restored and checked once more when not), and its copies
+    // in BackUp moved one generation back with the file as the newest. A damaged file is kept
+    // beside its backups under a dated name before the restore, and the places, persons and
+    // events that a damaged personal.dbm holds beyond its backup are read into the restored
+    // file. Terminate means an ending message has been shown.
     StartupResult CheckIntegrity();
     // True when the integrity pass restored at least one file.
     bool restored() const { return restored_; }
+    // The rows read from damaged files into their restored copies.
+    int salvaged() const { return salvaged_; }
+    // The copy of generation 0 (newest) … kBackupGenerations - 1 of a base name in BackUp.
+    std::filesystem::path BackupPath(const std::string& base, int generation) const;
 
     // Opens personal, program, texty and kelt for the program's lifetime; creates the
     // display-mask and object-note tables and the person-note column when an older file
@@ -64,6 +76,14 @@ public:
     void MakeDailyCopies(const DailyCopySettings& settings, const LocalDate& today,
                          std::filesystem::file_time_type now);
     void MakeDailyCopies(const DailyCopySettings& settings);  // today and now
+
+    // Opens personal, program, texty and kelt read-only, with none of the creating,
+    // converting and seeding of Open (tools that only read). Throws DatabaseError.
+    void OpenReadOnly();
+    // Whether the file of a base name and its folder may be written (a write also needs to
+    // create the journal beside the file).
+    bool Writable(const std::string& base) const;
+    StartupMessages& messages() { return messages_; }
 
     Database& personal() { return personal_; }
     Database& program() { return program_; }
@@ -91,10 +111,17 @@ public:
 
 private:
     bool Restore(const std::string& base);  // false: ending message shown
+    bool AnyBackup(const std::string& base) const;
+    void RefreshBackup(const std::string& base);
+    std::filesystem::path KeepDamaged(const std::string& base);  // empty when it could not be kept
+    void SalvageInto(const std::string& base);
 
     std::filesystem::path folder_;
     StartupMessages& messages_;
     bool restored_ = false;
+    int salvaged_ = 0;
+    std::map<std::string, std::filesystem::path> damaged_;  // base name -> the damaged file kept
+    std::vector<std::string> notes_;                        // added to the restore notice
     Database personal_, program_, texty_, kelt_;
 };
 

@@ -5,6 +5,8 @@
 #include "store/Database.h"
 #include "store/Transaction.h"
 
+#include <vector>
+
 namespace orvelan {
 
 std::string DisplayMasks::DefaultObjectMask() { return orvelan::DefaultObjectMask(); }
@@ -26,20 +28,24 @@ std::array<std::string, DisplayMasks::kRows> DisplayMasks::Read() const {
 
 int DisplayMasks::SeedMissing() {
     Statement has = db_.Prepare("SELECT 1 FROM Zobraz WHERE ID = ?");
-    Statement insert = db_.Prepare("INSERT INTO Zobraz (ID, Hodnota) VALUES (?, ?)");
-    const std::string objects = DefaultObjectMask();
-    int inserted = 0;
-    Transaction t(db_);
+    std::vector<int> missing;
     for (int id = 0; id < kRows; ++id) {
         has.Reset();
         has.Bind(1, id);
-        if (has.Step()) continue;
+        if (!has.Step()) missing.push_back(id);
+    }
+    // Nothing to seed is nothing to write: a start with every mask in place takes no write
+    // lock (and works on a file that cannot be written).
+    if (missing.empty()) return 0;
+    Statement insert = db_.Prepare("INSERT INTO Zobraz (ID, Hodnota) VALUES (?, ?)");
+    const std::string objects = DefaultObjectMask();
+    Transaction t(db_);
+    for (int id : missing) {
         insert.Reset();
         insert.BindAll(id, id < kObjectRows ? objects : std::string(kDefaultAspectMask)).Run();
-        ++inserted;
     }
     t.Commit();
-    return inserted;
+    return static_cast<int>(missing.size());
 }
 
 }  // namespace orvelan

@@ -5,7 +5,8 @@
 
 namespace orvelan {
 
-InterpretationSets::InterpretationSets(Database& texty, SettingsStore& settings) : db_(texty), settings_(settings) {}
+InterpretationSets::InterpretationSets(Database& texty, SettingsStore& settings, bool readOnly)
+    : db_(texty), settings_(settings), readOnly_(readOnly) {}
 
 std::vector<InterpretationSet> InterpretationSets::List() const {
     std::vector<InterpretationSet> sets;
@@ -18,8 +19,13 @@ void InterpretationSets::Select(const std::string& name) {
     const auto sets = List();
     bool listed = false;
     for (const auto& set : sets) listed = listed || set.Tbl == name;
-    if (listed) settings_.SetString("Sada", name);
-    else if (!sets.empty()) settings_.SetString("Sada", sets.front().Tbl);
+    std::string stored;
+    if (listed) stored = name;
+    else if (!sets.empty()) stored = sets.front().Tbl;
+    // The value already stored is not written again: the start-up selection then writes
+    // nothing.
+    if (!readOnly_ && !stored.empty() && !(settings_.Has("Sada") && settings_.GetString("Sada", "") == stored))
+        settings_.SetString("Sada", stored);
     // Rows of the interpretation table are written when posted, so nothing is pending
     // when the current table changes.
     current_ = name;

@@ -20,7 +20,8 @@ class InterpretationSets {
 public:
     static constexpr const char* kDefaultTable = "VedurER";
 
-    InterpretationSets(Database& texty, SettingsStore& settings);
+    // A read-only selection (for tools that only read) never stores "Sada".
+    InterpretationSets(Database& texty, SettingsStore& settings, bool readOnly = false);
 
     // Makes table `name` current. "Sada" becomes `name` when Sady lists it, otherwise the
     // table of the first listed set; the current table is `name` either way.
@@ -39,6 +40,7 @@ public:
 private:
     Database& db_;
     SettingsStore& settings_;
+    bool readOnly_ = false;
     std::string current_ = kDefaultTable;
 };
 

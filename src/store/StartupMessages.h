@@ -32,6 +32,28 @@ inline const char* const kRestored =
 inline const char* const kStagedRefused =
     "The staged interpretation texts are not usable and were not taken over; the current texts stay. - "
     "Připravené texty výkladů nejsou použitelné a nebyly převzaty; zůstávají dosavadní texty.";
+
+// A personal.dbm that cannot be written: the start goes on, every change is refused where it
+// is made.
+inline std::string ReadOnly(const std::string& file) {
+    return "The database file " + file +
+           " or its folder is read-only: the program shows the data but cannot save changes. Allow writing to "
+           "them and start the program again. - Databázový soubor " + file +
+           " nebo jeho složka je jen pro čtení: program data zobrazí, ale změny nemůže uložit. Povolte do nich "
+           "zápis a spusťte program znovu.";
+}
+// Added to the restore notice for each damaged file that was kept.
+inline std::string DamagedKept(const std::string& file) {
+    return "The damaged file was kept as " + file + ". - Poškozený soubor byl uschován jako " + file + ".";
+}
+// Added to the restore notice when rows entered since the backup were read from the damaged
+// file into the restored one.
+inline std::string Salvaged(const std::string& base, int persons, int events, int places) {
+    const std::string p = std::to_string(persons), e = std::to_string(events), m = std::to_string(places);
+    return "Recovered from the damaged " + base + ".dbm: " + p + " persons, " + e + " events, " + m +
+           " places. - Z poškozeného souboru " + base + ".dbm obnoveno: osoby " + p + ", události " + e +
+           ", místa " + m + ".";
+}
 }  // namespace startup_text
 
 }  // namespace orvelan

@@ -9,13 +9,21 @@
 
 namespace orvelan {
 
+namespace {
+// The file of the main database of a connection, for the messages of its failures.
+std::string FileOf(sqlite3* db) {
+    const char* name = db ? sqlite3_db_filename(db, "main") : nullptr;
+    return name ? name : "";
+}
+}  // namespace
+
 Statement::Statement(sqlite3* db, const std::string& sql) : db_(db), sql_(sql) {
     int rc = sqlite3_prepare_v2(db, sql.c_str(), static_cast<int>(sql.size() + 1), &stmt_, nullptr);
     if (rc != SQLITE_OK) {
         std::string message = sqlite3_errmsg(db);
         sqlite3_finalize(stmt_);
         stmt_ = nullptr;
-        throw DatabaseError(rc, message + " [" + sql + "]");
+        throw DatabaseError(rc, message + " [" + sql + "]", FileOf(db));
     }
     if (stmt_ == nullptr) throw DatabaseError(0, "empty statement [" + sql + "]");
 }
@@ -36,7 +44,7 @@ Statement& Statement::operator=(Statement&& other) noexcept {
 }
 
 void Statement::Check(int rc, const char* what) const {
-    if (rc != SQLITE_OK) throw DatabaseError(rc, std::string(what) + ": " + sqlite3_errmsg(db_) + " [" + sql_ + "]");
+    if (rc != SQLITE_OK) throw DatabaseError(rc, std::string(what) + ": " + sqlite3_errmsg(db_) + " [" + sql_ + "]", FileOf(db_));
 }
 
 void Statement::CheckColumn(int column) const {
@@ -83,14 +91,22 @@ Statement& Statement::BindBlob(int index, const std::vector<std::uint8_t>& value
     return *this;
 }
 
+Statement& Statement::BindColumn(int index, const Statement& from, int column) {
+    from.CheckColumn(column);
+    Check(sqlite3_bind_value(stmt_, index, sqlite3_column_value(from.stmt_, column)), "bind");
+    return *this;
+}
+
 bool Statement::Step() {
     if (stmt_ == nullptr) throw DatabaseError(0, "step on an empty statement");
     int rc = sqlite3_step(stmt_);
     if (rc == SQLITE_ROW) return true;
     if (rc == SQLITE_DONE) return false;
     std::string message = sqlite3_errmsg(db_);
+    // The extended code names the cause better (a hot journal, a read-only folder).
+    const int extended = sqlite3_extended_errcode(db_);
     sqlite3_reset(stmt_);
-    throw DatabaseError(rc, message + " [" + sql_ + "]");
+    throw DatabaseError((extended & 0xff) == rc ? extended : rc, message + " [" + sql_ + "]", FileOf(db_));
 }
 
 void Statement::Run() {

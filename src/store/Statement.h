@@ -31,6 +31,8 @@ public:
     Statement& Bind(int index, const char* value);
     Statement& Bind(int index, std::nullptr_t);
     Statement& BindBlob(int index, const std::vector<std::uint8_t>& value);
+    // Binds the value of a column of another statement's current row, whatever its type.
+    Statement& BindColumn(int index, const Statement& from, int column);
     template <typename T>
     Statement& Bind(int index, const std::optional<T>& value) {
         return value ? Bind(index, *value) : Bind(index, nullptr);

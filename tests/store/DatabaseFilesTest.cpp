@@ -83,10 +83,118 @@ TEST(DatabaseFiles, MissingOrDamagedFileIsRestoredFromBackup) {
         EXPECT_TRUE(messages.shown.empty());  // the notice waits for the daily copies
         files.Open();
         files.MakeDailyCopies(DailyCopySettings{});
-        EXPECT_EQ(messages.shown, std::vector<std::string>{startup_text::kRestored});
+        ASSERT_EQ(messages.shown.size(), 1u);
+        EXPECT_EQ(messages.shown[0].rfind(startup_text::kRestored, 0), 0u);
+        // A damaged file is kept aside under a dated name, and the notice says where.
+        int kept = 0;
+        for (const auto& entry : fs::directory_iterator(dir.path() / "BackUp")) {
+            const std::string name = entry.path().filename().string();
+            if (name.rfind(std::string(c.base) + ".damaged-", 0) != 0) continue;
+            ++kept;
+            EXPECT_NE(messages.shown[0].find(entry.path().string()), std::string::npos);
+        }
+        const bool deleted = std::string(c.what).rfind("deleted", 0) == 0;
+        EXPECT_EQ(kept, deleted ? 0 : 1);
         files.Close();
         EXPECT_EQ(ReadSetting(dir.File("personal"), "Later"), std::string(c.base) == "personal" ? "<none>" : "x");
     }
+}
+
+// The page size and the page number of a leaf page in the middle of a table.
+std::pair<int, int> MiddlePageOf(const fs::path& file, const std::string& table) {
+    Database db(file.string(), Database::Mode::ReadOnly);
+    Statement size = db.Prepare("PRAGMA page_size");
+    size.Step();
+    Statement pages = db.Prepare("SELECT pageno FROM dbstat WHERE name = ? AND pagetype = 'leaf' ORDER BY pageno");
+    pages.Bind(1, table);
+    std::vector<int> leaves;
+    while (pages.Step()) leaves.push_back(pages.ColumnInt(0));
+    return {size.ColumnInt(0), leaves.empty() ? 0 : leaves[leaves.size() / 2]};
+}
+
+// A person, an event and a place saved after the last start, then a page of the time-change
+// table overwritten: the rows still read from the damaged file, which is kept aside, and
+// come back into the file restored from the backup.
+TEST(DatabaseFiles, RowsEnteredSinceTheBackupAreRecoveredFromTheDamagedFile) {
+    ProgramFolder dir;
+    RecordedMessages messages;
+    {
+        DatabaseFiles first(dir.path(), messages);
+        ASSERT_EQ(first.CheckIntegrity(), StartupResult::Continue);
+    }
+    std::int64_t place = 0, person = 0;
+    {
+        Database db(dir.File("personal").string());
+        db.Exec("INSERT INTO Mista (NazevCZ, NazevSK, NazevEN, Sirka, Delka, Stat) VALUES ('Nové', 'Nové', 'New', 49.5, 17.25, 1)");
+        place = db.LastInsertRowId();
+        Statement p = db.Prepare("INSERT INTO Osoby (Jmeno, Sex, Datum, Misto, Zona, PoznRTF) VALUES ('Zadaná', 0, '1990-05-01 10:00:00', ?, 2, ?)");
+        p.Bind(1, place).BindBlob(2, {'{', '\\', 'r', 't', 'f', '1', '}'}).Run();
+        person = db.LastInsertRowId();
+        Statement e = db.Prepare("INSERT INTO Event (Osoba, Nazev, Datum, Misto) VALUES (?, 'Svatba', '2015-06-06 14:00:00', ?)");
+        e.BindAll(person, place).Run();
+    }
+    const auto [pageSize, page] = MiddlePageOf(dir.File("personal"), "LC");
+    ASSERT_GT(page, 1);
+    Damage(dir.File("personal"), static_cast<std::streamoff>(page - 1) * pageSize, static_cast<std::size_t>(pageSize));
+
+    DatabaseFiles files(dir.path(), messages);
+    ASSERT_EQ(files.CheckIntegrity(), StartupResult::Continue);
+    EXPECT_TRUE(files.restored());
+    EXPECT_EQ(files.salvaged(), 3);
+    files.Open();
+    files.MakeDailyCopies(DailyCopySettings{});
+    ASSERT_EQ(messages.shown.size(), 1u);
+    EXPECT_NE(messages.shown[0].find(startup_text::Salvaged("personal", 1, 1, 1)), std::string::npos);
+    Statement s = files.personal().Prepare(
+        "SELECT o.Jmeno, o.Misto, length(o.PoznRTF), m.NazevEN, e.Nazev FROM Osoby o JOIN Mista m ON m.ID = o.Misto "
+        "JOIN Event e ON e.Osoba = o.ID WHERE o.ID = ?");
+    s.Bind(1, person);
+    ASSERT_TRUE(s.Step());
+    EXPECT_EQ(s.ColumnText(0), "Zadaná");
+    EXPECT_EQ(s.ColumnInt64(1), place);
+    EXPECT_EQ(s.ColumnInt(2), 7);
+    EXPECT_EQ(s.ColumnText(3), "New");
+    EXPECT_EQ(s.ColumnText(4), "Svatba");
+    EXPECT_TRUE(files.personal().IntegrityCheck());
+    files.Close();
+    // The damaged file is still there, and the newest backup holds the recovered rows.
+    int kept = 0;
+    for (const auto& entry : fs::directory_iterator(dir.path() / "BackUp"))
+        kept += entry.path().filename().string().rfind("personal.damaged-", 0) == 0;
+    EXPECT_EQ(kept, 1);
+    Database backup(files.BackupPath("personal", 0).string(), Database::Mode::ReadOnly);
+    Statement b = backup.Prepare("SELECT count(*) FROM Osoby WHERE ID = ?");
+    b.Bind(1, person);
+    ASSERT_TRUE(b.Step());
+    EXPECT_EQ(b.ColumnInt(0), 1);
+}
+
+std::string SettingIn(const fs::path& file, const std::string& key) { return ReadSetting(file, key); }
+
+// BackUp holds the files of the last five starts; a restore takes the newest copy that passes
+// the check, so damage copied into the newest backup does not leave nothing to restore.
+TEST(DatabaseFiles, BackupKeepsFiveStartsAndARestoreTakesTheNewestGoodOne) {
+    ProgramFolder dir;
+    RecordedMessages messages;
+    for (int start = 1; start <= 6; ++start) {
+        {
+            Database db(dir.File("personal").string());
+            db.Exec("INSERT OR REPLACE INTO Sets (Klic, Value) VALUES ('Start', '" + std::to_string(start) + "')");
+        }
+        DatabaseFiles files(dir.path(), messages);
+        ASSERT_EQ(files.CheckIntegrity(), StartupResult::Continue);
+    }
+    DatabaseFiles files(dir.path(), messages);
+    for (int g = 0; g < DatabaseFiles::kBackupGenerations; ++g)
+        EXPECT_EQ(SettingIn(files.BackupPath("personal", g), "Start"), std::to_string(6 - g)) << "generation " << g;
+    EXPECT_FALSE(fs::exists(files.BackupPath("personal", DatabaseFiles::kBackupGenerations)));
+    EXPECT_TRUE(fs::exists(files.BackupPath("kelt", DatabaseFiles::kBackupGenerations - 1)));
+
+    Damage(dir.File("personal"), 0, 100);
+    Damage(files.BackupPath("personal", 0), 0, 100);
+    ASSERT_EQ(files.CheckIntegrity(), StartupResult::Continue);
+    EXPECT_EQ(SettingIn(dir.File("personal"), "Start"), "5");
+    EXPECT_TRUE(messages.shown.empty());
 }
 
 TEST(DatabaseFiles, StartEndsWhenNothingCanBeRestored) {

@@ -6,6 +6,11 @@
 #include <fstream>
 #include <limits>
 
+#include <csignal>
+#include <filesystem>
+#include <sys/wait.h>
+#include <unistd.h>
+
 #include "store/DatabaseError.h"
 #include "store/TextSearch.h"
 #include "store/Transaction.h"
@@ -143,6 +148,97 @@ TEST(Database, ErrorsCarryTheStatement) {
         EXPECT_NE(std::string(e.what()).find("SELECT Nope FROM People"), std::string::npos);
     }
     EXPECT_THROW(Database(dir / "missing.dbm", Database::Mode::ReadWrite), DatabaseError);
+}
+
+// What a window says about a failed write comes from the error's file and cause.
+TEST(Database, ErrorsNameTheFileAndTheCause) {
+    TempFolder dir;
+    const std::string path = dir / "t.dbm";
+    MakePeople(path);
+    {
+        std::ofstream junk(dir / "junk.dbm", std::ios::binary);
+        junk << std::string(8192, 'x');
+    }
+    struct Case {
+        const char* what;
+        DatabaseError::Cause cause;
+        std::string file;
+        void (*act)(const std::string& path, const std::string& junk);
+    };
+    const Case cases[] = {
+        {"another connection holds a write transaction", DatabaseError::Cause::Busy, path,
+         [](const std::string& p, const std::string&) {
+             Database other(p);
+             Transaction hold(other);
+             Database db(p);
+             db.Exec("INSERT INTO People (Name) VALUES ('x')");
+         }},
+        {"a read-only connection", DatabaseError::Cause::ReadOnly, path,
+         [](const std::string& p, const std::string&) {
+             Database db(p, Database::Mode::ReadOnly);
+             db.Prepare("INSERT INTO People (Name) VALUES (?)").Bind(1, "x").Run();
+         }},
+        {"a connection that may only read", DatabaseError::Cause::ReadOnly, path,
+         [](const std::string& p, const std::string&) {
+             Database db(p);
+             db.Exec("PRAGMA query_only = 1");
+             Transaction t(db);
+         }},
+        {"a file that is not a database", DatabaseError::Cause::Damaged, dir / "junk.dbm",
+         [](const std::string&, const std::string& junk) {
+             Database db(junk);
+             db.TableNames();
+         }},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        try {
+            c.act(path, dir / "junk.dbm");
+            ADD_FAILURE() << "no error";
+        } catch (const DatabaseError& e) {
+            EXPECT_EQ(e.cause(), c.cause) << e.what();
+            EXPECT_TRUE(std::filesystem::equivalent(e.file(), c.file)) << e.file();
+            EXPECT_EQ(e.reason().find('['), std::string::npos) << e.reason();
+        }
+    }
+}
+
+// A writer killed in the middle of a transaction leaves a hot journal beside the file. A
+// read-only open of a writable file has it rolled back and reads the data as committed.
+TEST(Database, ReadOnlyOpenRollsBackAJournalLeftByAKilledWriter) {
+    TempFolder dir;
+    const std::string path = dir / "t.dbm";
+    {
+        Database db = MakePeople(path);
+        Transaction t(db);
+        Statement insert = db.Prepare("INSERT INTO People (Name, Note) VALUES (?, ?)");
+        for (int i = 0; i < 200; ++i) {
+            insert.Reset();
+            insert.Bind(1, "committed").BindBlob(2, std::vector<std::uint8_t>(2000, 'c')).Run();
+        }
+        t.Commit();
+    }
+    const pid_t child = fork();
+    ASSERT_GE(child, 0);
+    if (child == 0) {
+        // A small cache spills the changed pages into the file before the commit.
+        Database db(path);
+        db.Exec("PRAGMA cache_size = 2");
+        db.Exec("BEGIN IMMEDIATE");
+        db.Exec("UPDATE People SET Name = 'torn', Note = zeroblob(3000)");
+        kill(getpid(), SIGKILL);
+    }
+    int status = 0;
+    waitpid(child, &status, 0);
+    ASSERT_TRUE(std::filesystem::exists(path + "-journal"));
+
+    Database db(path, Database::Mode::ReadOnly);
+    Statement s = db.Prepare("SELECT count(*), min(Name), max(Name) FROM People");
+    ASSERT_TRUE(s.Step());
+    EXPECT_EQ(s.ColumnInt(0), 200);
+    EXPECT_EQ(s.ColumnText(1), "committed");
+    EXPECT_EQ(s.ColumnText(2), "committed");
+    EXPECT_TRUE(db.IntegrityCheck());
 }
 
 TEST(Database, CopyReplacesEvenADamagedTargetAndPassesTheCheck) {

@@ -10,6 +10,7 @@
 #include <string>
 
 #include "gui/common/UiContext.h"
+#include "gui/common/StoreWrite.h"
 #include "store/SettingsStore.h"
 
 namespace orvelan {
@@ -88,10 +89,12 @@ void DialogBase::StoreGeometry() {
     if (geometryKey_.isEmpty() || !geometryRestored_) return;
     SettingsStore* s = UiContext::WritableSettings();
     if (!s) return;
-    s->SetInt(KeyOf(geometryKey_, "X"), pos().x());
-    s->SetInt(KeyOf(geometryKey_, "Y"), pos().y());
-    s->SetInt(KeyOf(geometryKey_, "Width"), width());
-    s->SetInt(KeyOf(geometryKey_, "Height"), height());
+    StoreQuietly([&] {
+        s->SetInt(KeyOf(geometryKey_, "X"), pos().x());
+        s->SetInt(KeyOf(geometryKey_, "Y"), pos().y());
+        s->SetInt(KeyOf(geometryKey_, "Width"), width());
+        s->SetInt(KeyOf(geometryKey_, "Height"), height());
+    });
 }
 
 void DialogBase::changeEvent(QEvent* event) {

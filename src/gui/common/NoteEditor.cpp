@@ -14,6 +14,7 @@
 #include <QToolBar>
 #include <QVBoxLayout>
 
+#include "gui/common/Messages.h"
 #include "gui/common/UiContext.h"
 #include "gui/common/RtfText.h"
 
@@ -206,13 +207,19 @@ void NoteEditor::SetBaseFont(const QFont& font) {
 
 void NoteEditor::SetRtf(const QByteArray& rtf) {
     loading_ = true;
-    RtfText::Read(rtf, *edit_->document());
+    const RtfText::Result result = RtfText::Read(rtf, *edit_->document());
+    // A note read only in part must not be saved over the whole one: it is shown, not edited.
+    complete_ = result == RtfText::Result::Complete;
+    edit_->setReadOnly(!complete_);
+    toolBar_->setEnabled(complete_);
     edit_->document()->setModified(false);
     edit_->document()->clearUndoRedoStacks();
     edit_->moveCursor(QTextCursor::Start);
     loading_ = false;
     ShowFormat(edit_->currentCharFormat());
     ShowAlignment();
+    if (result == RtfText::Result::TooLarge) Tell(Phrase(3110));
+    else if (result == RtfText::Result::TooDeep) Tell(Phrase(3111));
 }
 
 QByteArray NoteEditor::Rtf() const { return RtfText::Write(*edit_->document()); }

@@ -21,8 +21,11 @@ class NoteEditor : public QWidget {
 public:
     explicit NoteEditor(QWidget* parent = nullptr);
 
-    // Loads a stored note (RTF, or plain text) and clears the modified state.
+    // Loads a stored note (RTF, or plain text) and clears the modified state. A note beyond
+    // the reader's bounds is reported, shown as far as it was read, and not editable.
     void SetRtf(const QByteArray& rtf);
+    // False while the note shown was read only in part.
+    bool Complete() const { return complete_; }
     QByteArray Rtf() const;
     bool Modified() const;
     void SetBaseFont(const QFont& font);
@@ -60,6 +63,7 @@ private:
     QAction* bullets_;
     QAction* numbers_;
     bool loading_ = false;
+    bool complete_ = true;
 };
 
 }  // namespace orvelan

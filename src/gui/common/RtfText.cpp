@@ -1,13 +1,16 @@
 #include "gui/common/RtfText.h"
 
 #include <QColor>
+#include <QHash>
 #include <QMap>
 #include <QTextBlock>
 #include <QTextCursor>
 #include <QTextDocument>
 #include <QTextList>
 
+#include <algorithm>
 #include <cctype>
+#include <cstdint>
 #include <cmath>
 #include <vector>
 
@@ -115,7 +118,10 @@ private:
         else out += "\\ql";
         if (QTextList* list = block.textList()) {
             const bool numbered = list->format().style() == QTextListFormat::ListDecimal;
-            const QByteArray marker = numbered ? QByteArray::number(list->itemNumber(block) + 1) + "." : "\\'95";
+            // The blocks come in document order, so counting them numbers the items without
+            // asking the list (which searches its items at each call).
+            const int item = ++itemsWritten_[list];
+            const QByteArray marker = numbered ? QByteArray::number(item) + "." : "\\'95";
             out += "\\fi-360\\li720{\\pntext " + marker + "\\tab}{\\*\\pn" +
                    (numbered ? QByteArray("\\pnlvlbody\\pndec") : QByteArray("\\pnlvlblt{\\pntxtb\\'95}")) + "}";
         }
@@ -136,9 +142,13 @@ private:
 
     QStringList fonts_;
     QList<QColor> colours_;
+    QHash<const QTextList*, int> itemsWritten_;
 };
 
 // ---------------------------------------------------------------- reading
+
+constexpr int kBulletListChunk = 64;
+constexpr int kNumberedListChunk = 1000;
 
 struct GroupState {
     QTextCharFormat format;
@@ -154,95 +164,119 @@ class Reader {
 public:
     Reader(const QByteArray& rtf, QTextDocument& document) : in_(rtf), cursor_(&document) {}
 
-    void Run() {
-        GroupState state;
-        stack_.push_back(state);
-        std::size_t i = 0;
-        const std::size_t n = static_cast<std::size_t>(in_.size());
-        int pendingSkip = 0;  // characters to drop after \uN
-        while (i < n) {
-            const char c = in_[static_cast<int>(i)];
+    // One pass over the text: every byte is looked at a bounded number of times, and the
+    // document takes its text in runs inside one edit block (laid out once, at the end).
+    RtfText::Result Run() {
+        stack_.push_back(GroupState());
+        const qsizetype n = in_.size();
+        qsizetype i = 0;
+        while (i < n && result_ == RtfText::Result::Complete) {
+            const char c = in_[i];
             if (c == '{') {
                 FlushText();
+                pendingSkip_ = 0;  // the characters after \uN never reach past a group's edge
+                if (static_cast<int>(stack_.size()) > RtfText::kMaxGroupDepth) {
+                    result_ = RtfText::Result::TooDeep;
+                    break;
+                }
                 stack_.push_back(stack_.back());
                 ++i;
                 // "{\*\dest" marks a destination a reader may skip.
-                if (i + 1 < n && in_[static_cast<int>(i)] == '\\' && in_[static_cast<int>(i) + 1] == '*') {
+                if (i + 1 < n && in_[i] == '\\' && in_[i + 1] == '*') {
                     stack_.back().skip = true;
                     i += 2;
                 }
             } else if (c == '}') {
                 FlushText();
+                pendingSkip_ = 0;
                 if (stack_.back().fontTable && !fontName_.isEmpty()) EndFontEntry();
                 if (stack_.size() > 1) stack_.pop_back();
                 ++i;
             } else if (c == '\\') {
-                ++i;
-                if (i >= n) break;
-                const char d = in_[static_cast<int>(i)];
-                if (d == '\\' || d == '{' || d == '}') {
-                    Text(QChar(d), pendingSkip);
-                    ++i;
-                } else if (d == '\'') {
-                    bool ok = false;
-                    const int byte = in_.mid(static_cast<int>(i) + 1, 2).toInt(&ok, 16);
-                    i += 3;
-                    if (ok) Text(FromCodePage(CodePage(), static_cast<unsigned char>(byte)), pendingSkip);
-                } else if (d == '~') {
-                    Text(QChar(QChar::Nbsp), pendingSkip);
-                    ++i;
-                } else if (d == '\n' || d == '\r') {
-                    Paragraph();
-                    ++i;
-                } else if (std::isalpha(static_cast<unsigned char>(d))) {
-                    std::size_t j = i;
-                    while (j < n && std::isalpha(static_cast<unsigned char>(in_[static_cast<int>(j)]))) ++j;
-                    const QByteArray word = in_.mid(static_cast<int>(i), static_cast<int>(j - i));
-                    bool hasParam = false;
-                    int param = 0;
-                    std::size_t k = j;
-                    if (k < n && (in_[static_cast<int>(k)] == '-' || std::isdigit(static_cast<unsigned char>(in_[static_cast<int>(k)])))) {
-                        ++k;
-                        while (k < n && std::isdigit(static_cast<unsigned char>(in_[static_cast<int>(k)]))) ++k;
-                        param = in_.mid(static_cast<int>(j), static_cast<int>(k - j)).toInt();
-                        hasParam = true;
-                    }
-                    if (k < n && in_[static_cast<int>(k)] == ' ') ++k;
-                    i = k;
-                    if (word == "u" && hasParam) {
-                        pendingSkip = 0;
-                        Text(QChar(static_cast<char16_t>(param < 0 ? param + 65536 : param)), pendingSkip);
-                        pendingSkip = stack_.back().unicodeSkip;
-                    } else {
-                        ControlWord(word, hasParam, param);
-                    }
-                } else {
-                    ++i;  // a control symbol we do not use
-                }
+                i = ControlAt(i + 1);
             } else if (c == '\r' || c == '\n') {
                 ++i;
             } else {
-                if (pendingSkip > 0) {
-                    --pendingSkip;
-                } else {
-                    text_ += QLatin1Char(c);
-                }
+                if (pendingSkip_ > 0) --pendingSkip_;
+                else text_ += QLatin1Char(c);
                 ++i;
             }
         }
         FlushText();
         FinishBlock();
+        return result_;
     }
 
 private:
+    // Reads the control word or symbol whose first character is at `i`; returns the index
+    // after it.
+    qsizetype ControlAt(qsizetype i) {
+        const qsizetype n = in_.size();
+        if (i >= n) return i;
+        const char d = in_[i];
+        if (d == '\\' || d == '{' || d == '}') {
+            Text(QChar(d));
+            return i + 1;
+        }
+        if (d == '\'') {
+            bool ok = false;
+            const int byte = in_.mid(i + 1, 2).toInt(&ok, 16);
+            if (ok) Text(FromCodePage(CodePage(), static_cast<unsigned char>(byte)));
+            return std::min(i + 3, n);
+        }
+        if (!std::isalpha(static_cast<unsigned char>(d))) {
+            if (pendingSkip_ > 0) --pendingSkip_;  // a control symbol counts as one character
+            else if (d == '~') Text(QChar(QChar::Nbsp));
+            else if (d == '\n' || d == '\r') Paragraph();
+            return i + 1;
+        }
+        // A control word: letters (at most 32, as RTF allows), then an optional signed
+        // number of at most 10 digits, then an optional space that belongs to it.
+        qsizetype j = i;
+        while (j < n && j - i < 32 && std::isalpha(static_cast<unsigned char>(in_[j]))) ++j;
+        const QByteArray word = in_.mid(i, j - i);
+        bool hasParam = false;
+        long long param = 0;
+        qsizetype k = j;
+        const bool negative = k < n && in_[k] == '-';
+        if (negative) ++k;
+        const qsizetype digits = k;
+        while (k < n && std::isdigit(static_cast<unsigned char>(in_[k]))) {
+            if (k - digits < 10) param = param * 10 + (in_[k] - '0');
+            ++k;
+        }
+        if (k > digits) {
+            hasParam = true;
+            if (negative) param = -param;
+            param = std::clamp<long long>(param, INT32_MIN, INT32_MAX);
+        } else if (negative) {
+            k = j;  // a lone "-" is text
+        }
+        if (k < n && in_[k] == ' ') ++k;
+        if (word == "u" && hasParam) {
+            pendingSkip_ = 0;
+            // A signed 16-bit number; anything else is no character of the Basic Plane.
+            if (param >= -32768 && param <= 65535)
+                text_ += QChar(static_cast<char16_t>(param < 0 ? param + 65536 : param));
+            else
+                text_ += QChar(QChar::ReplacementCharacter);
+            pendingSkip_ = stack_.back().unicodeSkip;
+        } else if (pendingSkip_ > 0) {
+            --pendingSkip_;  // a control word counts as one character of the fallback
+        } else {
+            ControlWord(word, hasParam, static_cast<int>(param));
+        }
+        return k;
+    }
+
     int CodePage() const {
         const int font = stack_.back().font;
         return fontCodePage_.value(font, codePage_);
     }
 
-    void Text(QChar c, int& pendingSkip) {
-        if (pendingSkip > 0) {
-            --pendingSkip;
+    void Text(QChar c) {
+        if (pendingSkip_ > 0) {
+            --pendingSkip_;
             return;
         }
         text_ += c;
@@ -277,6 +311,10 @@ private:
     void Paragraph() {
         FlushText();
         if (stack_.back().skip) return;
+        if (++paragraphs_ > RtfText::kMaxParagraphs) {
+            result_ = RtfText::Result::TooLarge;
+            return;
+        }
         FinishBlock();
         cursor_.insertBlock(blockFormat_);
     }
@@ -285,13 +323,20 @@ private:
     void FinishBlock() {
         cursor_.setBlockFormat(blockFormat_);
         if (listStyle_ != QTextListFormat::ListStyleUndefined) {
-            if (currentList_ && currentList_->format().style() == listStyle_ &&
+            // Each item added to a list makes the document revisit every item of that list
+            // (to renumber them), so one long list costs the square of its length. A long
+            // bullet list is therefore made of lists of a few dozen items, which look the same;
+            // a numbered list starts counting anew only after a thousand items.
+            const int chunk = listStyle_ == QTextListFormat::ListDecimal ? kNumberedListChunk : kBulletListChunk;
+            if (currentList_ && currentList_->format().style() == listStyle_ && listItems_ < chunk &&
                 cursor_.block().previous().isValid() && cursor_.block().previous().textList() == currentList_) {
                 currentList_->add(cursor_.block());
+                ++listItems_;
             } else {
                 QTextListFormat lf;
                 lf.setStyle(listStyle_);
                 currentList_ = cursor_.createList(lf);
+                listItems_ = 1;
             }
         } else {
             currentList_ = nullptr;
@@ -305,7 +350,7 @@ private:
         if (w == "fonttbl") { s.fontTable = true; s.skip = true; }
         else if (w == "colortbl") { s.colourTable = true; s.skip = true; }
         else if (w == "ansicpg" && hasParam) codePage_ = p;
-        else if (w == "uc" && hasParam) s.unicodeSkip = p;
+        else if (w == "uc" && hasParam) s.unicodeSkip = std::clamp(p, 0, RtfText::kMaxUnicodeSkip);
         else if (w == "f" && hasParam) {
             if (s.fontTable) { fontEntry_ = p; fontName_.clear(); }
             else {
@@ -355,6 +400,9 @@ private:
     QTextCursor cursor_;
     std::vector<GroupState> stack_;
     QString text_;
+    int pendingSkip_ = 0;  // characters still to drop after \uN
+    int paragraphs_ = 0;
+    RtfText::Result result_ = RtfText::Result::Complete;
     int codePage_ = 1252;
     QMap<int, int> fontCodePage_;
     QMap<int, QString> fontNames_;
@@ -366,19 +414,40 @@ private:
     QTextBlockFormat blockFormat_;
     QTextListFormat::Style listStyle_ = QTextListFormat::ListStyleUndefined;
     QTextList* currentList_ = nullptr;
+    int listItems_ = 0;
 };
 
 }  // namespace
 
 QByteArray RtfText::Write(const QTextDocument& document) { return Writer().Run(document); }
 
-void RtfText::Read(const QByteArray& rtf, QTextDocument& document) {
+RtfText::Result RtfText::Read(const QByteArray& rtf, QTextDocument& document) {
+    // Inserting into a document that is shown lays out the paragraph again at every
+    // insertion; inside one edit block, and without recording undo steps, the whole text is
+    // laid out once.
+    const bool undo = document.isUndoRedoEnabled();
+    document.setUndoRedoEnabled(false);
     document.clear();
-    if (!rtf.trimmed().startsWith("{\\rtf")) {
-        document.setPlainText(QString::fromUtf8(rtf));
-        return;
+    QTextCursor block(&document);
+    block.beginEditBlock();
+    Result result = Result::Complete;
+    const QByteArray text = rtf.size() > kMaxBytes ? rtf.left(kMaxBytes) : rtf;
+    if (!text.trimmed().startsWith("{\\rtf")) {
+        QString plain = QString::fromUtf8(text);
+        if (plain.count(QLatin1Char('\n')) > kMaxParagraphs) {
+            qsizetype at = -1;
+            for (int line = 0; line <= kMaxParagraphs; ++line) at = plain.indexOf(QLatin1Char('\n'), at + 1);
+            plain.truncate(at);
+            result = Result::TooLarge;
+        }
+        block.insertText(plain);
+    } else {
+        result = Reader(text, document).Run();
     }
-    Reader(rtf, document).Run();
+    block.endEditBlock();
+    document.setUndoRedoEnabled(undo);
+    if (rtf.size() > kMaxBytes) result = Result::TooLarge;
+    return result;
 }
 
 }  // namespace orvelan

@@ -15,9 +15,22 @@ namespace orvelan {
 
 class RtfText {
 public:
+    // Bounds of what is read: a note beyond them is read as far as they allow.
+    static constexpr int kMaxBytes = 8 * 1024 * 1024;  // of the stored note
+    static constexpr int kMaxParagraphs = 50000;
+    static constexpr int kMaxGroupDepth = 128;         // nested "{...}"
+    static constexpr int kMaxUnicodeSkip = 8;          // \ucN: fallback characters after \uN
+
+    enum class Result {
+        Complete,
+        TooLarge,  // more bytes or paragraphs than the bounds: the beginning was read
+        TooDeep,   // groups nested deeper than the bound: read up to that group
+    };
+
     static QByteArray Write(const QTextDocument& document);
     // Replaces the document's content. A text that is not RTF is taken as plain UTF-8 text.
-    static void Read(const QByteArray& rtf, QTextDocument& document);
+    // Reading takes time in proportion to the length of the text.
+    static Result Read(const QByteArray& rtf, QTextDocument& document);
 };
 
 }  // namespace orvelan

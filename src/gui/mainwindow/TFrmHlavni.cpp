@@ -39,6 +39,7 @@
 #include "gui/common/Theme.h"
 #include "gui/common/TFrmDotaz.h"
 #include "gui/common/UiContext.h"
+#include "gui/common/StoreWrite.h"
 #include "gui/graphics/ChartPalette.h"
 #include "gui/graphics/ChartWheel.h"
 #include "gui/help/TFrmAbout.h"
@@ -262,7 +263,7 @@ void TFrmHlavni::BuildTopBar() {
     checkOpen_ = new QCheckBox(panel1_);
     checkOpen_->setObjectName(QStringLiteral("CheckOpen"));
     connect(checkOpen_, &QCheckBox::toggled, this, [this](bool on) {
-        if (ready_) store_.settings().SetBool("OpenDok", on);
+        if (ready_) StoreSetting("OpenDok", on ? "1" : "0");
     });
     auto* button10 = MakeButton("Button10", panel1_);
     button10->setText(QStringLiteral("\u25C0"));
@@ -402,7 +403,9 @@ void TFrmHlavni::showEvent(QShowEvent* event) {
 
 void TFrmHlavni::FirstShow() {
     // The language of the first start comes from the locale ("cs-CZ" -> Czech).
-    store_.ChooseFirstStartLanguage(QLocale::system().name().replace(QLatin1Char('_'), QLatin1Char('-')).toStdString());
+    StoreWrite([&] {
+        store_.ChooseFirstStartLanguage(QLocale::system().name().replace(QLatin1Char('_'), QLatin1Char('-')).toStdString());
+    }, Kept::Nothing);
     currentSlot_ = slot::Ted;
 
     session_->LoadTables();
@@ -779,7 +782,8 @@ void TFrmHlavni::OnSaveTedAsPerson() {
         Ted()->title->StartEditing();
         return;
     }
-    const int id = session_->InsertPersonFrom(slot::Ted);
+    int id = 0;
+    if (!StoreWrite([&] { id = session_->InsertPersonFrom(slot::Ted); })) return;
     ReloadPersons();
     Nat()->personList->SetCurrentId(id);
     LoadPersonIntoSlot(slot::Nat);
@@ -791,7 +795,7 @@ void TFrmHlavni::OnSavePerson() {
     const Clovek& c = Input(slot::Nat);
     // The person on the wheel is the one written (the list may have been moved by a search).
     if (c.ID <= 0) return;
-    session_->UpdatePersonFrom(slot::Nat);
+    if (!StoreWrite([&] { session_->UpdatePersonFrom(slot::Nat); })) return;
     ReloadPersons();
     Nat()->personList->SetCurrentId(c.ID);
 }
@@ -807,7 +811,10 @@ void TFrmHlavni::OnSavePersonAs() {
         Nat()->title->StartEditing();
         return;
     }
-    c.ID = session_->InsertPersonFrom(slot);
+    int id = 0;
+    // A failed write leaves the slot with its unsaved values and its person.
+    if (!StoreWrite([&] { id = session_->InsertPersonFrom(slot); })) return;
+    c.ID = id;
     ReloadPersons();
     Nat()->personList->SetCurrentId(c.ID);
 }
@@ -822,7 +829,7 @@ void TFrmHlavni::OnDeletePerson() {
     const int id = persons->CurrentId();
     if (id <= 0 || Ask(Phrase(1251)) != TFrmDotaz::kYes) return;
     const int row = persons->Model()->RowOfId(id);
-    session_->DeletePerson(id);
+    if (!StoreWrite([&] { session_->DeletePerson(id); }, Kept::Nothing)) return;
     ReloadPersons();
     const int next = std::min(row, persons->RowCount() - 1);
     if (!persons->SetCurrentId(persons->Model()->IdAt(next))) persons->SetFirst();
@@ -906,7 +913,7 @@ void TFrmHlavni::OnAbout() {
 }
 
 void TFrmHlavni::StoreSetting(const std::string& key, const std::string& value) {
-    store_.settings().SetString(key, value);
+    StoreWrite([&] { store_.settings().SetString(key, value); }, Kept::Nothing);
 }
 
 // ---------------------------------------------------------------------------------------------
@@ -1028,14 +1035,16 @@ void TFrmHlavni::closeEvent(QCloseEvent* event) {
     closed_ = true;
     timer_->stop();
     SettingsStore& s = store_.settings();
-    // A collapsed panel keeps its stored width.
-    if (PanelWidth(panelLevy_) > 9) s.SetInt("PanelLevy", PanelWidth(panelLevy_));
-    if (PanelWidth(panelPravy_) > 9) s.SetInt("PanelPravy", PanelWidth(panelPravy_));
-    if (Input(slot::Nat).ID > 0) s.SetInt("LastPerson", Input(slot::Nat).ID);
-    if (Input(slot::Par).ID > 0) s.SetInt("LastPartner", Input(slot::Par).ID);
-    s.SetInt("Sirka1", width());
-    s.SetInt("Vyska1", height());
-    s.SetString("EnableAsp", session_->EnabledAspects());
+    StoreWrite([&] {
+        // A collapsed panel keeps its stored width.
+        if (PanelWidth(panelLevy_) > 9) s.SetInt("PanelLevy", PanelWidth(panelLevy_));
+        if (PanelWidth(panelPravy_) > 9) s.SetInt("PanelPravy", PanelWidth(panelPravy_));
+        if (Input(slot::Nat).ID > 0) s.SetInt("LastPerson", Input(slot::Nat).ID);
+        if (Input(slot::Par).ID > 0) s.SetInt("LastPartner", Input(slot::Par).ID);
+        s.SetInt("Sirka1", width());
+        s.SetInt("Vyska1", height());
+        s.SetString("EnableAsp", session_->EnabledAspects());
+    }, Kept::Nothing);
     for (QWidget* w : QApplication::topLevelWidgets())
         if (w != this && w->isVisible()) w->close();
     UiContext::SetSettings(nullptr);

@@ -20,6 +20,7 @@
 #include "gui/common/Messages.h"
 #include "gui/common/TFrmDotaz.h"
 #include "gui/common/UiContext.h"
+#include "gui/common/StoreWrite.h"
 #include "gui/records/PersonPlaces.h"
 #include "gui/records/RecordControls.h"
 #include "store/DataStore.h"
@@ -332,8 +333,11 @@ bool EventsPage::SaveEvent() {
     e.misto = misto;
     e.pozn = memoEvent_->toPlainText().toStdString();
     int id = shownEvent_;
-    if (inserting_) id = static_cast<int>(persons_.InsertEvent(e));
-    else persons_.UpdateEvent(e);
+    if (!StoreWrite([&] {
+            if (inserting_) id = static_cast<int>(persons_.InsertEvent(e));
+            else persons_.UpdateEvent(e);
+        }))
+        return false;
     LoadEvents(id);
     if (current_) ComputeZone();
     return true;
@@ -357,7 +361,7 @@ void EventsPage::DeleteEvent() {
     if (id <= 0) return;
     if (Ask(Phrase(1387)) == TFrmDotaz::kYes) {
         const int row = gridEvent_->currentRow();
-        persons_.RemoveEvent(id);
+        if (!StoreWrite([&] { persons_.RemoveEvent(id); }, Kept::Nothing)) return;
         LoadEvents(0);
         if (!events_.empty()) gridEvent_->setCurrentCell(std::min(row, gridEvent_->rowCount() - 1), 0);
     }
@@ -398,9 +402,10 @@ void EventsPage::TakePlace(int placeId) {
             PersonEvent e = *shown;
             e.misto = placeId;
             e.osoba = person_;
-            persons_.UpdateEvent(e);
-            for (PersonEvent& kept : events_)
-                if (kept.id == e.id) kept.misto = placeId;
+            // A failed write leaves the stored place; the list shows the chosen one to save again.
+            if (StoreWrite([&] { persons_.UpdateEvent(e); }))
+                for (PersonEvent& kept : events_)
+                    if (kept.id == e.id) kept.misto = placeId;
         }
     }
     loading_ = false;

@@ -23,6 +23,7 @@
 #include "gui/common/ListSearch.h"
 #include "gui/common/Messages.h"
 #include "gui/common/UiContext.h"
+#include "gui/common/StoreWrite.h"
 #include "gui/records/PersonPlaces.h"
 #include "gui/records/RecordControls.h"
 #include "store/DataStore.h"
@@ -321,7 +322,7 @@ void PersonPage::TakePlace(int placeId) {
     if (!inserting_) {
         if (auto stored = persons_.Find(shown_)) {
             stored->misto = placeId;
-            persons_.Update(*stored);
+            StoreWrite([&] { persons_.Update(*stored); });
         }
     }
     loading_ = false;

@@ -36,6 +36,7 @@
 #include "gui/common/NameOrder.h"
 #include "gui/records/OffsetEdit.h"
 #include "gui/common/WindowFonts.h"
+#include "gui/common/StoreWrite.h"
 
 namespace orvelan {
 
@@ -473,8 +474,7 @@ void TFrmLc::SaveYear() {
 
     if (choice == kNoChange) {
         if (records_->Change(stat, year)) {
-            if (Ask(Phrase(1295)) == TFrmDotaz::kYes) {
-                records_->DeleteYear(stat, year);
+            if (Ask(Phrase(1295)) == TFrmDotaz::kYes && StoreWrite([&] { records_->DeleteYear(stat, year); }, Kept::Nothing)) {
                 RefreshChange(stat, year);
                 emit TablesChanged();
             }
@@ -522,11 +522,12 @@ void TFrmLc::SaveYear() {
             return refuse(1298, start_[1]);
     }
 
+    // A failed write leaves the year's fields as entered.
     if (choice != kWholeYear && checkVsechny_->isChecked()) {
-        records_->ApplyEuRuleToGroup(year);
+        if (!StoreWrite([&] { records_->ApplyEuRuleToGroup(year); })) return;
         for (const auto& member : records_->EuGroup()) RefreshChange(member.first, year);
     } else {
-        records_->SaveYear(c);
+        if (!StoreWrite([&] { records_->SaveYear(c); })) return;
         RefreshChange(stat, year);
     }
     emit TablesChanged();
@@ -580,8 +581,11 @@ void TFrmLc::SaveState() {
     }
     int id = CurrentStateId();
     if (inserting_) {
-        id = records_->Insert(name.toStdString(), zona, eu ? 1 : 0, kod.toStdString(),
-                              memoPozn_->toPlainText().toStdString());
+        if (!StoreWrite([&] {
+                id = records_->Insert(name.toStdString(), zona, eu ? 1 : 0, kod.toStdString(),
+                                      memoPozn_->toPlainText().toStdString());
+            }))
+            return;
         inserting_ = false;
     } else {
         auto rec = records_->Find(id);
@@ -591,7 +595,7 @@ void TFrmLc::SaveState() {
         rec->zona = zona;
         rec->skupina = eu ? 1 : 0;
         rec->kod = kod.toStdString();
-        records_->Update(*rec);
+        if (!StoreWrite([&] { records_->Update(*rec); })) return;
     }
     edited_ = false;
     noteEdited_ = false;
@@ -645,7 +649,7 @@ void TFrmLc::DeleteState() {
     if (Ask(Phrase(1293) + QStringLiteral(" ") + QString::fromStdString(rec->name) + QStringLiteral("?")) !=
         TFrmDotaz::kYes)
         return;
-    records_->Remove(id);
+    if (!StoreWrite([&] { records_->Remove(id); }, Kept::Nothing)) return;
     shownState_ = 0;
     noteEdited_ = false;
     search_->Reload();
@@ -674,7 +678,7 @@ void TFrmLc::LockCode() {
 
 void TFrmLc::WriteNote() {
     if (!noteEdited_ || inserting_ || shownState_ <= 0) return;
-    records_->UpdateNote(shownState_, memoPozn_->toPlainText().toStdString());
+    if (!StoreWrite([&] { records_->UpdateNote(shownState_, memoPozn_->toPlainText().toStdString()); })) return;
     noteEdited_ = false;
 }
 

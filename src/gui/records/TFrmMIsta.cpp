@@ -34,6 +34,7 @@
 #include "gui/records/MapTowns.h"
 #include "gui/records/MapView.h"
 #include "gui/common/NameOrder.h"
+#include "gui/common/StoreWrite.h"
 #include "gui/records/OsmTiles.h"
 #include "gui/records/TFrmLc.h"
 #include "gui/records/TFrmNewMisto.h"
@@ -481,8 +482,11 @@ bool TFrmMIsta::PostPending() {
             return false;
     }
     int id = shownPlace_;
-    if (inserting_) id = static_cast<int>(places_.InsertNew(name, p.sirka, p.delka, p.stat));
-    else places_.Update(p);
+    if (!StoreWrite([&] {
+            if (inserting_) id = static_cast<int>(places_.InsertNew(name, p.sirka, p.delka, p.stat));
+            else places_.Update(p);
+        }))
+        return false;
     pending_ = false;
     inserting_ = false;
     changed_ = true;
@@ -538,7 +542,7 @@ void TFrmMIsta::DeletePlace() {
     }
     if (Ask(Phrase(12)) != TFrmDotaz::kYes) return;
     const int row = gridMista_->currentIndex().row();
-    places_.Remove(id);
+    if (!StoreWrite([&] { places_.Remove(id); }, Kept::Nothing)) return;
     changed_ = true;
     placeList_->Refresh();
     const int rows = placeList_->RowCount();
@@ -634,14 +638,17 @@ void TFrmMIsta::OnMapClicked(double sirka, double delka) {
         p.delka = lok_.Delka;
         p.stat = lok_.StatID;
         int id = shownPlace_;
-        if (choice == TFrmNewMisto::kSaveNew || id <= 0) {
-            id = static_cast<int>(places_.InsertNew(p.nazevCZ, p.sirka, p.delka, p.stat));
-            p.id = id;
-            places_.Update(p);
-        } else {
-            p.id = id;
-            places_.Update(p);
-        }
+        const bool written = StoreWrite([&] {
+            if (choice == TFrmNewMisto::kSaveNew || id <= 0) {
+                id = static_cast<int>(places_.InsertNew(p.nazevCZ, p.sirka, p.delka, p.stat));
+                p.id = id;
+                places_.Update(p);
+            } else {
+                p.id = id;
+                places_.Update(p);
+            }
+        }, Kept::Nothing);
+        if (!written) return;
         changed_ = true;
         syncing_ = true;
         placeList_->Reload();
@@ -712,8 +719,10 @@ void TFrmMIsta::done(int result) {
 
 void TFrmMIsta::StoreWindowSettings() {
     SettingsStore& settings = store_.settings();
-    settings.SetInt("GmapZooom", map_->Zoom());
-    settings.SetInt("Mapa", provider_);
+    StoreQuietly([&] {
+        settings.SetInt("GmapZooom", map_->Zoom());
+        settings.SetInt("Mapa", provider_);
+    });
 }
 
 }  // namespace orvelan

@@ -13,6 +13,7 @@
 
 #include "engine/EngineState.h"
 #include "gui/common/UiContext.h"
+#include "gui/common/StoreWrite.h"
 #include "store/DataStore.h"
 #include "store/EngineTables.h"
 
@@ -236,10 +237,14 @@ void TFrmOrbis::OnCellChanged(QTableWidgetItem* item) {
 
 bool TFrmOrbis::Save() {
     SettingsStore& s = store_.settings();
-    s.SetInt("DeklOrbis", spinDekl_->value());
-    s.SetInt("orbis_partner", trackPartner_->value());
-    s.SetInt("orbis_tranzit", trackTranzit_->value());
-    store_.SaveOrbTable(engine_.orbs);
+    // A failed write keeps the window open with the orbs as edited.
+    if (!StoreWrite([&] {
+            s.SetInt("DeklOrbis", spinDekl_->value());
+            s.SetInt("orbis_partner", trackPartner_->value());
+            s.SetInt("orbis_tranzit", trackTranzit_->value());
+            store_.SaveOrbTable(engine_.orbs);
+        }))
+        return false;
     emit Saved();
     return true;
 }

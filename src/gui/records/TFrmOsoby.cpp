@@ -17,6 +17,7 @@
 #include "gui/common/TFrmDotaz.h"
 #include "gui/common/UiContext.h"
 #include "gui/common/WindowFonts.h"
+#include "gui/common/StoreWrite.h"
 #include "gui/records/PersonPlaces.h"
 #include "gui/records/RecordControls.h"
 #include "gui/records/TFrmLc.h"
@@ -258,8 +259,12 @@ bool TFrmOsoby::SavePerson() {
     personPage_->Collect(p);
     notePage_->Collect(p, insert);
     int id = shown;
-    if (insert) id = static_cast<int>(persons_.Insert(p));
-    else persons_.Update(p);
+    // A failed write leaves the pages as they are, so the input can be saved again.
+    if (!StoreWrite([&] {
+            if (insert) id = static_cast<int>(persons_.Insert(p));
+            else persons_.Update(p);
+        }))
+        return false;
     personPage_->Settle();
     notePage_->Settle();
     EnablePersonList(true);
@@ -306,7 +311,7 @@ void TFrmOsoby::DeletePerson() {
     if (id <= 0) return;
     if (Ask(Phrase(1251)) != TFrmDotaz::kYes) return;
     const int row = gridOsoba_->currentIndex().row();
-    persons_.Remove(id);  // the person's events with it
+    if (!StoreWrite([&] { persons_.Remove(id); }, Kept::Nothing)) return;  // the person's events with it
     movingList_ = true;
     personList_->Refresh();
     if (personList_->RowCount() == 0) personList_->RemoveFilter();
