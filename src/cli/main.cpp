@@ -23,6 +23,9 @@ const Command kCommands[] = {
     {"chart", "positions of every chart object for one moment and place, and its aspects", RunChartCommand},
     {"sun", "sunrise, sunset, day length, noon and twilights of one day at one place", RunSunCommand},
     {"crossing", "the moment a body reaches a given longitude", RunCrossingCommand},
+    {"period", "transit aspects to a natal chart over a range of days, with their intervals", RunPeriodCommand},
+    {"search", "moments of a return, aspect, house or sign entry, or phase over a range of days", RunSearchCommand},
+    {"ephemeris", "positions of chosen bodies, or all values of one, for every day of a period", RunEphemerisCommand},
     {"places", "stored places found by a part of any of their names", RunPlacesCommand},
     {"zone", "the zone offset of a stored place or a point on a date", RunZoneCommand},
 };
