@@ -8,6 +8,8 @@
 #include "gui/mainwindow/TFrmHlavni.h"
 #include "gui/mainwindow/WindowRegistry.h"
 #include "gui/tables/TFrmAspektyObdobi.h"
+#include "gui/tables/TFrmAspektyTab.h"
+#include "gui/tables/TFrmPolohy.h"
 #include "gui/tables/TfrmKonstelace.h"
 #include "gui/tables/WorkspaceAccess.h"
 #include "store/ZoneTable.h"
@@ -62,6 +64,9 @@ void RegisterTableWindows(TFrmHlavni& main, EngineState& engine) {
     WindowRegistry& w = main.Windows();
     w.Add<TFrmAspektyObdobi>([&main, &engine] { return new TFrmAspektyObdobi(engine, MakeWorkspaceAccess(main, engine), &main); });
     w.Add<TfrmKonstelace>([&main, &engine] { return new TfrmKonstelace(engine, MakeWorkspaceAccess(main, engine), &main); });
+    w.Add<TFrmPolohy>([&main, &engine] { return new TFrmPolohy(engine, MakeWorkspaceAccess(main, engine), &main); });
+    w.Add<TFrmAspektyTab>([&main, &engine] { return new TFrmAspektyTab(engine, MakeWorkspaceAccess(main, engine), &main); });
+    w.Add<TFrmParalel>([&main, &engine] { return new TFrmParalel(engine, MakeWorkspaceAccess(main, engine), &main); });
     ReportButtons* buttons = main.PageLevy();
     QObject::connect(buttons, &ReportButtons::Clicked, &main, [&main](Report report) {
         WindowRegistry& windows = main.Windows();
@@ -72,11 +77,15 @@ void RegisterTableWindows(TFrmHlavni& main, EngineState& engine) {
             break;
         }
         case Report::Constellation: windows.Get<TfrmKonstelace>().exec(); break;
+        case Report::Table: windows.Get<TFrmPolohy>().ShowFor(main.CurrentSlot()); break;
+        case Report::Aspects: windows.Get<TFrmAspektyTab>().ShowFor(main.CurrentSlot()); break;
+        case Report::Parallels: windows.Get<TFrmParalel>().ShowFor(main.CurrentSlot()); break;
         default: break;
         }
     });
     buttons->SetAvailable(Report::AspectsOverPeriod, true);
     buttons->SetAvailable(Report::Constellation, true);
+    for (Report r : {Report::Table, Report::Aspects, Report::Parallels}) buttons->SetAvailable(r, true);
 }
 
 }  // namespace orvelan

@@ -1,0 +1,188 @@
+// The positions, full, aspect and parallels tables on the running program: the rows they
+// choose, unknown birth time, speed in degrees per day, the motion marks read per pair, and
+// a table exported through its export row.
+#include <QLabel>
+#include <QListWidget>
+#include <QPdfDocument>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QTabWidget>
+#include <QTemporaryDir>
+#include <QtTest>
+
+#include <cmath>
+
+#include "engine/Chart.h"
+#include "engine/EngineState.h"
+#include "gui/DialogScript.h"
+#include "gui/TestClock.h"
+#include "gui/common/TableExport.h"
+#include "gui/common/UiContext.h"
+#include "gui/mainwindow/ChartSession.h"
+#include "gui/mainwindow/Program.h"
+#include "gui/mainwindow/ReportButtons.h"
+#include "gui/mainwindow/TFrmHlavni.h"
+#include "gui/mainwindow/WindowRegistry.h"
+#include "gui/tables/ExportBar.h"
+#include "gui/tables/TFrmAspektyTab.h"
+#include "gui/tables/TFrmPolohy.h"
+#include "gui/tables/TableModel.h"
+#include "store/ProgramFolder.h"
+#include "store/StartupMessages.h"
+
+using namespace orvelan;
+using orvelan::testing::DialogScript;
+using orvelan::testing::ProgramFolder;
+using orvelan::testing::RecordedMessages;
+
+namespace {
+
+struct Run {
+    ProgramFolder folder;
+    RecordedMessages messages;
+    std::unique_ptr<Program> program;
+    DialogScript dialogs;
+    Run() {
+        orvelan::testing::TestClock::Install(QDateTime(QDate(2024, 6, 15), QTime(12, 0)));
+        program = std::make_unique<Program>(QString::fromStdString(folder.path().string()), messages);
+        if (program->Start()) program->MainWindow().show();
+    }
+    ~Run() {
+        program->MainWindow().close();
+        program.reset();
+    }
+    TFrmHlavni& w() { return program->MainWindow(); }
+    EngineState& e() { return program->engine(); }
+};
+
+int FindRow(const TableModel* m, const QString& name) {
+    for (int r = 0; r < m->rowCount(); ++r)
+        if (m->Text(r, 0) == name) return r;
+    return -1;
+}
+
+}  // namespace
+
+class TableWindowsTest : public QObject {
+    Q_OBJECT
+private slots:
+    void PositionsShowSpeedInDegreesPerDay();
+    void UnknownTimeHidesHousesAndLots();
+    void FullTableHasEveryObject();
+    void AspectTableMarksMotionOfThePairOnly();
+    void ParallelObjectRange();
+    void PositionsExportToPdf();
+};
+
+void TableWindowsTest::PositionsShowSpeedInDegreesPerDay() {
+    Run run;
+    auto& frm = run.w().Windows().Get<TFrmPolohy>();
+    run.e().input[slot::Ted].Jmeno = "Test";
+    frm.RadioAll()->setChecked(true);
+    frm.ShowFor(slot::Ted);
+    frm.RadioAll()->click();
+    TableModel* m = frm.Model(TFrmPolohy::Planets);
+    QCOMPARE(m->rowCount(), 10);
+    // The Sun moves 0.953..1.019 degrees a day over the year (perihelion and aphelion), the
+    // Moon 11.8..15.4 (Meeus, Astronomical Algorithms, ch. 47).
+    const QLocale locale;
+    const double sun = locale.toDouble(m->Text(0, 5));
+    const double moon = locale.toDouble(m->Text(1, 5));
+    QVERIFY2(sun > 0.95 && sun < 1.02, qPrintable(m->Text(0, 5)));
+    QVERIFY2(moon > 11.7 && moon < 15.5, qPrintable(m->Text(1, 5)));
+    QVERIFY(m->headerData(5, Qt::Horizontal, Qt::DisplayRole).toString().contains(Phrase(3300)));
+    QVERIFY(frm.Heading()->text().startsWith(QStringLiteral("Test, ")));
+    frm.close();
+}
+
+void TableWindowsTest::UnknownTimeHidesHousesAndLots() {
+    Run run;
+    run.w().Session().SetTimeUnknown(slot::Ted, true);
+    auto& frm = run.w().Windows().Get<TFrmPolohy>();
+    frm.ShowFor(slot::Ted);
+    frm.RadioAll()->click();
+    QVERIFY(!frm.Tabs()->isTabVisible(TFrmPolohy::Houses));
+    QVERIFY(!frm.Tabs()->isTabVisible(TFrmPolohy::Lots));
+    frm.Tabs()->setCurrentIndex(TFrmPolohy::Others);
+    QCOMPARE(frm.Model(TFrmPolohy::Others)->rowCount(), 4);  // nodes, Black and White Moon
+    for (int r = 0; r < 4; ++r) QCOMPARE(frm.Model(TFrmPolohy::Others)->Text(r, 2), QStringLiteral("?"));
+    frm.close();
+}
+
+void TableWindowsTest::FullTableHasEveryObject() {
+    Run run;
+    auto& frm = run.w().Windows().Get<TFrmPolohy>();
+    frm.ShowFor(slot::Ted);
+    frm.OpenFullTable();
+    TFrmAll* all = frm.FullTable();
+    QVERIFY(all);
+    QCOMPARE(all->Model()->rowCount(), 195);
+    QCOMPARE(all->Model()->columnCount(), 15);
+    // A fixed star has no motion, house of a ruler or strength: "-".
+    const int star = 60 - 1;
+    QCOMPARE(all->Model()->Text(star, 4), QStringLiteral("-"));
+    QCOMPARE(all->Model()->Text(star, 11), QStringLiteral("-"));
+    for (int r = 0; r < 195; ++r)
+        for (int c = 0; c < 15; ++c) QVERIFY(all->Model()->Text(r, c) != QLatin1String("NAN"));
+    all->close();
+    frm.close();
+}
+
+void TableWindowsTest::AspectTableMarksMotionOfThePairOnly() {
+    Run run;
+    auto& frm = run.w().Windows().Get<TFrmAspektyTab>();
+    frm.ShowFor(slot::Ted);
+    frm.RadioObjectsAll()->click();
+    frm.RadioAspectsAll()->click();
+    TableModel* m = frm.Model();
+    QVERIFY(m->rowCount() > 0);
+    int marked = 0;
+    // An aspect between two objects is one aspect: its cells in row r column c and in row c
+    // column r read the same, and no lot or cusp is a row.
+    for (int r = 0; r < m->rowCount(); ++r) {
+        const int a = frm.RowObject(r);
+        QVERIFY(a >= 1 && a <= 111);
+        for (int c = 1; c < m->columnCount(); ++c) {
+            const int b = frm.ColumnObject(c);
+            const QString text = m->Text(r, c);
+            if (text.isEmpty()) continue;
+            if (text.contains(QLatin1String(", S")) || text.contains(QLatin1String(", A"))) ++marked;
+            int mirrorRow = -1, mirrorCol = -1;
+            for (int i = 0; i < m->rowCount(); ++i)
+                if (frm.RowObject(i) == b) mirrorRow = i;
+            for (int j = 1; j < m->columnCount(); ++j)
+                if (frm.ColumnObject(j) == a) mirrorCol = j;
+            if (mirrorRow >= 0 && mirrorCol >= 0) QCOMPARE(m->Text(mirrorRow, mirrorCol), text);
+        }
+    }
+    QVERIFY(marked > 0);
+    frm.close();
+}
+
+void TableWindowsTest::ParallelObjectRange() {
+    const struct {
+        int year, n;
+    } cases[] = {{2000, 36}, {1900, 36}, {2100, 36}, {1850, 10}, {1800, 10}, {1799, 9}, {1700, 9}, {2101, 9}};
+    for (const auto& c : cases) QCOMPARE(TFrmParalel::ObjectRange(c.year), c.n);
+}
+
+void TableWindowsTest::PositionsExportToPdf() {
+    Run run;
+    auto& frm = run.w().Windows().Get<TFrmPolohy>();
+    frm.ShowFor(slot::Ted);
+    QTemporaryDir dir;
+    const QString file = dir.filePath(QStringLiteral("positions.pdf"));
+    TableExport::SetFileChooser([&](QWidget*, TableExport::Format, const QString&) { return file; });
+    TableExport::SetFileOpener([](const QString&) {});
+    frm.findChild<ExportBar*>()->ButtonPdf()->click();
+    TableExport::SetFileChooser(nullptr);
+    TableExport::SetFileOpener(nullptr);
+    QPdfDocument pdf;
+    QCOMPARE(pdf.load(file), QPdfDocument::Error::None);
+    QVERIFY(pdf.pageCount() >= 1);
+    QVERIFY(pdf.getAllText(0).text().contains(Phrase(194)));
+    frm.close();
+}
+
+QTEST_MAIN(TableWindowsTest)
+#include "TableWindowsTest.moc"
