@@ -6,6 +6,7 @@
 #include <QPdfDocument>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QDateEdit>
 #include <QTabWidget>
 #include <QTemporaryDir>
 #include <QtTest>
@@ -25,6 +26,7 @@
 #include "gui/mainwindow/WindowRegistry.h"
 #include "gui/tables/ExportBar.h"
 #include "gui/tables/TFrmAspektyTab.h"
+#include "gui/tables/TFrmEfemeridy.h"
 #include "gui/tables/TFrmPolohy.h"
 #include "gui/tables/TableModel.h"
 #include "store/ProgramFolder.h"
@@ -72,6 +74,8 @@ private slots:
     void AspectTableMarksMotionOfThePairOnly();
     void ParallelObjectRange();
     void PositionsExportToPdf();
+    void EphemerisSunIngressMovesHereAndNow();
+    void EphemerisRefusesPlutoBefore1800();
 };
 
 void TableWindowsTest::PositionsShowSpeedInDegreesPerDay() {
@@ -181,6 +185,45 @@ void TableWindowsTest::PositionsExportToPdf() {
     QCOMPARE(pdf.load(file), QPdfDocument::Error::None);
     QVERIFY(pdf.pageCount() >= 1);
     QVERIFY(pdf.getAllText(0).text().contains(Phrase(194)));
+    frm.close();
+}
+
+void TableWindowsTest::EphemerisSunIngressMovesHereAndNow() {
+    Run run;
+    auto& frm = run.w().Windows().Get<TFrmEfemeridy>();
+    frm.show();
+    frm.Mode()->setCurrentIndex(1);
+    frm.ListSingle()->setCurrentRow(0);  // the Sun
+    frm.DateOd()->setDate(QDate(2024, 3, 18));
+    frm.DateDo()->setDate(QDate(2024, 3, 22));
+    QVERIFY(frm.Start());
+    QTRY_VERIFY_WITH_TIMEOUT(!frm.Computing(), 30000);
+    TFrmEfeTabGraf* result = frm.Result();
+    QVERIFY(result);
+    TableModel* m = result->Model();
+    QCOMPARE(m->rowCount(), 5);
+    QCOMPARE(m->columnCount(), 11);
+    QCOMPARE(result->GraphedColumn(), 1);
+    // The March equinox of 2024: 03:06 UT (US Naval Observatory), 04:06 in Prague's winter
+    // time, on the row of 20 March; the engine's mean equinox leaves a few minutes.
+    const QString ingress = m->Text(2, 5);
+    QVERIFY2(ingress.contains(QStringLiteral("04:0")) && ingress.contains(Phrase(82)), qPrintable(ingress));
+    result->ClickCell(2, 5);
+    QVERIFY(std::fabs(run.e().input[slot::Ted].JD - 2460389.629) < 5.0 / 1440.0);
+    QVERIFY(!run.w().ClockLive());
+    result->close();
+}
+
+void TableWindowsTest::EphemerisRefusesPlutoBefore1800() {
+    Run run;
+    auto& frm = run.w().Windows().Get<TFrmEfemeridy>();
+    frm.show();
+    frm.Mode()->setCurrentIndex(0);
+    frm.DateOd()->setDate(QDate(1799, 12, 1));
+    frm.DateDo()->setDate(QDate(1800, 1, 31));
+    QVERIFY(!frm.Start());
+    QCOMPARE(run.dialogs.shown.last(), Phrase(1224));
+    QCOMPARE(frm.focusWidget(), static_cast<QWidget*>(frm.DateOd()));
     frm.close();
 }
 

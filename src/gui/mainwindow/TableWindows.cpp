@@ -1,5 +1,7 @@
 #include "gui/mainwindow/TableWindows.h"
 
+#include <QDateTimeEdit>
+
 #include "engine/EngineState.h"
 #include "engine/TimeBase.h"
 #include "gui/graphics/ChartWheel.h"
@@ -9,6 +11,9 @@
 #include "gui/mainwindow/WindowRegistry.h"
 #include "gui/tables/TFrmAspektyObdobi.h"
 #include "gui/tables/TFrmAspektyTab.h"
+#include "gui/tables/TFrmEfemeridy.h"
+#include "gui/mainwindow/SlotInputs.h"
+#include "gui/mainwindow/WorkspacePanel.h"
 #include "gui/tables/TFrmPolohy.h"
 #include "gui/tables/TfrmKonstelace.h"
 #include "gui/tables/WorkspaceAccess.h"
@@ -57,6 +62,14 @@ WorkspaceAccess MakeWorkspaceAccess(TFrmHlavni& main, EngineState& engine) {
         main.ShowMovedSlot(slot::Tranz);
         if (natalPlace) main.PageLevy()->setCurrentIndex(3);
     };
+    a.moveTed = [&main, a](double jd) {
+        const Clovek& ted = main.Input(slot::Ted);
+        const double local = LocalCivilOf(a, ted.stat, jd, ted.Zona);
+        main.PageLevy()->setCurrentIndex(0);
+        // The picker's change stops the live clock and computes the chart with the zone of
+        // that moment, as a date typed by the user.
+        main.Ted()->dateTime->setDateTime(SlotInputs::DateTimeFromCivil(local));
+    };
     return a;
 }
 
@@ -67,6 +80,7 @@ void RegisterTableWindows(TFrmHlavni& main, EngineState& engine) {
     w.Add<TFrmPolohy>([&main, &engine] { return new TFrmPolohy(engine, MakeWorkspaceAccess(main, engine), &main); });
     w.Add<TFrmAspektyTab>([&main, &engine] { return new TFrmAspektyTab(engine, MakeWorkspaceAccess(main, engine), &main); });
     w.Add<TFrmParalel>([&main, &engine] { return new TFrmParalel(engine, MakeWorkspaceAccess(main, engine), &main); });
+    w.Add<TFrmEfemeridy>([&main, &engine] { return new TFrmEfemeridy(engine, MakeWorkspaceAccess(main, engine), &main); });
     ReportButtons* buttons = main.PageLevy();
     QObject::connect(buttons, &ReportButtons::Clicked, &main, [&main](Report report) {
         WindowRegistry& windows = main.Windows();
@@ -80,12 +94,18 @@ void RegisterTableWindows(TFrmHlavni& main, EngineState& engine) {
         case Report::Table: windows.Get<TFrmPolohy>().ShowFor(main.CurrentSlot()); break;
         case Report::Aspects: windows.Get<TFrmAspektyTab>().ShowFor(main.CurrentSlot()); break;
         case Report::Parallels: windows.Get<TFrmParalel>().ShowFor(main.CurrentSlot()); break;
+        case Report::Ephemerides: {
+            TFrmEfemeridy& frm = windows.Get<TFrmEfemeridy>();
+            frm.show();
+            frm.raise();
+            break;
+        }
         default: break;
         }
     });
     buttons->SetAvailable(Report::AspectsOverPeriod, true);
     buttons->SetAvailable(Report::Constellation, true);
-    for (Report r : {Report::Table, Report::Aspects, Report::Parallels}) buttons->SetAvailable(r, true);
+    for (Report r : {Report::Table, Report::Aspects, Report::Parallels, Report::Ephemerides}) buttons->SetAvailable(r, true);
 }
 
 }  // namespace orvelan

@@ -19,6 +19,9 @@ struct WorkspaceAccess {
     // person's place and shown (a constellation result), otherwise at its own place with the
     // natal person's state (a period result).
     std::function<void(double jd, bool natalPlace)> moveTransit;
+    // The here-and-now workspace to a moment (UT Julian day) at its own place, its live
+    // clock stopped, and shown.
+    std::function<void(double jd)> moveTed;
 };
 
 // The local civil moment of a UT Julian day in a state.
