@@ -34,6 +34,19 @@ bool Swept(double a, double b, double x) { return IsOnShorterArc(a, b, x) && For
 
 bool Inside(double lower, double upper, double x) { return Forward(lower, x) <= Forward(lower, upper); }
 
+// A crossing search started two hours before the moment that the day's arc, read as even
+// motion, puts the target at: the hourly scan then needs a few steps instead of a day's.
+// When the motion was too uneven for that guess, the search from the day's own start.
+template <class Find>
+double FindNear(Find find, double before, double now, double target, double jd) {
+    const double span = std::fabs(Delta(before, now));
+    const double part = span > 0.0 ? std::fabs(Delta(before, target)) / span : 0.0;
+    const double guess = jd - 1.0 + std::clamp(part, 0.0, 1.0);
+    const double t = find(guess + 1.0 - 2.0 / 24.0);
+    const double slack = 1.0 / 1440.0;
+    return t > jd - 1.0 - slack && t <= jd + slack ? t : find(jd);
+}
+
 void Progress(SearchControl* c, int done, int total) {
     if (!c) return;
     c->total = total;
@@ -58,7 +71,8 @@ std::vector<double> SearchLongitudeMoments(const ChartTables& tables, int body, 
         std::vector<std::pair<double, double>> hits;  // distance along the step, moment
         for (double target : targets)
             if (Swept(before, now, target)) {
-                const double t = FindLongitudeCrossing(tables, body, target, jd);
+                const double t = FindNear([&](double s) { return FindLongitudeCrossing(tables, body, target, s); },
+                                          before, now, target, jd);
                 if (t >= 0.0) hits.emplace_back(std::fabs(Delta(before, target)), t);
             }
         std::sort(hits.begin(), hits.end());
@@ -101,7 +115,9 @@ std::vector<Stay> SearchStays(const ChartTables& tables, int body, double lower,
             const double probe = next > edges[i].dist ? Normalize360(before + dir * (edges[i].dist + next) / 2.0) : now;
             const bool in = Inside(lower, upper, probe);
             if (in == inside) continue;
-            double t = FindLongitudeCrossing(tables, body, edges[i].longitude, jd);
+            const double edge = edges[i].longitude;
+            double t = FindNear([&](double s) { return FindLongitudeCrossing(tables, body, edge, s); }, before, now,
+                                edge, jd);
             if (t < 0.0) t = nan;
             if (in) {
                 Stay s;
@@ -131,7 +147,8 @@ std::vector<PhaseReturn> SearchPhaseReturns(const ChartTables& tables, double el
         const double jd = range.jd0 + d;
         const double now = MoonElongationAt(jd);
         if (Swept(before, now, elongation)) {
-            const double t = FindMoonPhaseCrossing(elongation, jd);
+            const double t = FindNear([&](double s) { return FindMoonPhaseCrossing(elongation, s); }, before, now,
+                                      elongation, jd);
             if (t >= 0.0) {
                 // The Moon's sign at the found moment, not at the day's sample.
                 const double moon = SearchLongitude(tables, obj::Moon, t, sidereal);

@@ -26,7 +26,10 @@
 #include "gui/mainwindow/WindowRegistry.h"
 #include "gui/tables/ExportBar.h"
 #include "gui/tables/TFrmAspektyTab.h"
+#include "gui/tables/TFrmAspektyObdobi.h"
 #include "gui/tables/TFrmEfemeridy.h"
+#include "gui/tables/TFrmTabulka.h"
+#include "gui/tables/TfrmKonstelace.h"
 #include "gui/tables/TFrmPolohy.h"
 #include "gui/tables/TableModel.h"
 #include "store/ProgramFolder.h"
@@ -76,6 +79,9 @@ private slots:
     void PositionsExportToPdf();
     void EphemerisSunIngressMovesHereAndNow();
     void EphemerisRefusesPlutoBefore1800();
+    // Pictures of the windows in the three languages for a look by eye, written only when
+    // ORVELAN_SCREENSHOTS names a folder.
+    void Screenshots();
 };
 
 void TableWindowsTest::PositionsShowSpeedInDegreesPerDay() {
@@ -225,6 +231,65 @@ void TableWindowsTest::EphemerisRefusesPlutoBefore1800() {
     QCOMPARE(run.dialogs.shown.last(), Phrase(1224));
     QCOMPARE(frm.focusWidget(), static_cast<QWidget*>(frm.DateOd()));
     frm.close();
+}
+
+void TableWindowsTest::Screenshots() {
+    const QString folder = qEnvironmentVariable("ORVELAN_SCREENSHOTS");
+    if (folder.isEmpty()) QSKIP("ORVELAN_SCREENSHOTS not set");
+    for (int language = 0; language < 3; ++language) {
+        Run run;
+        run.w().ApplyLanguage(language);
+        const QString suffix = QStringLiteral("_%1.png").arg(QStringList{"cs", "sk", "en"}[language]);
+        auto& positions = run.w().Windows().Get<TFrmPolohy>();
+        positions.ShowFor(slot::Ted);
+        positions.RadioAll()->click();
+        QTest::qWait(150);
+        positions.grab().save(folder + QStringLiteral("/positions") + suffix);
+        positions.OpenFullTable();
+        positions.FullTable()->grab().save(folder + QStringLiteral("/full") + suffix);
+        positions.FullTable()->close();
+        positions.close();
+        auto& aspects = run.w().Windows().Get<TFrmAspektyTab>();
+        aspects.ShowFor(slot::Ted);
+        QTest::qWait(150);
+        aspects.grab().save(folder + QStringLiteral("/aspects") + suffix);
+        aspects.close();
+        auto& parallels = run.w().Windows().Get<TFrmParalel>();
+        parallels.ShowFor(slot::Ted);
+        parallels.RadioObjectsAll()->click();
+        QTest::qWait(150);
+        parallels.grab().save(folder + QStringLiteral("/parallels") + suffix);
+        parallels.close();
+        auto& eph = run.w().Windows().Get<TFrmEfemeridy>();
+        eph.show();
+        QTest::qWait(150);
+        eph.grab().save(folder + QStringLiteral("/ephemerides") + suffix);
+        eph.Mode()->setCurrentIndex(1);
+        eph.ListSingle()->setCurrentRow(1);
+        eph.DateOd()->setDate(QDate(2024, 1, 1));
+        eph.DateDo()->setDate(QDate(2024, 3, 31));
+        QVERIFY(eph.Start());
+        QTRY_VERIFY_WITH_TIMEOUT(!eph.Computing(), 30000);
+        eph.Result()->resize(1100, 800);
+        eph.Result()->grab().save(folder + QStringLiteral("/ephgraph") + suffix);
+        eph.Result()->close();
+        auto& period = run.w().Windows().Get<TFrmAspektyObdobi>();
+        period.show();
+        QTest::qWait(150);
+        period.grab().save(folder + QStringLiteral("/period") + suffix);
+        period.DateOd()->setDate(QDate(2024, 1, 1));
+        period.DateDo()->setDate(QDate(2024, 6, 30));
+        QVERIFY(period.Start());
+        QTRY_VERIFY_WITH_TIMEOUT(!period.Searching(), 60000);
+        period.Results()->resize(700, 600);
+        period.Results()->grab().save(folder + QStringLiteral("/results") + suffix);
+        period.Results()->close();
+        auto& search = run.w().Windows().Get<TfrmKonstelace>();
+        search.show();
+        QTest::qWait(150);
+        search.grab().save(folder + QStringLiteral("/search") + suffix);
+        search.close();
+    }
 }
 
 QTEST_MAIN(TableWindowsTest)

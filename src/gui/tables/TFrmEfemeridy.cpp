@@ -92,6 +92,9 @@ TFrmEfeTabGraf::TFrmEfeTabGraf(WorkspaceAccess access, QWidget* parent)
     auto* split = new QSplitter(Qt::Vertical, this);
     split->addWidget(grid_);
     split->addWidget(chart_);
+    chart_->setMinimumHeight(220);
+    split->setStretchFactor(0, 3);
+    split->setStretchFactor(1, 2);
     auto* layout = new QVBoxLayout(this);
     layout->addWidget(heading_);
     layout->addWidget(split, 1);

@@ -122,6 +122,8 @@ TfrmKonstelace::TfrmKonstelace(EngineState& engine, WorkspaceAccess access, QWid
     grid->addWidget(listDum_, 1, 4, 2, 1);
     grid->addWidget(radios_[Sign], 0, 5);
     grid->addWidget(listZnameni_, 1, 5, 2, 1);
+    grid->setColumnStretch(0, 3);
+    for (int c = 1; c < 6; ++c) grid->setColumnStretch(c, 2);
     auto* layout = new QVBoxLayout(this);
     layout->addLayout(grid, 1);
     auto* dates = new QHBoxLayout;
