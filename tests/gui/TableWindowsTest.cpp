@@ -247,6 +247,9 @@ void TableWindowsTest::Screenshots() {
         positions.grab().save(folder + QStringLiteral("/positions") + suffix);
         positions.OpenFullTable();
         positions.FullTable()->grab().save(folder + QStringLiteral("/full") + suffix);
+        QVERIFY(TableExport::WritePdf(*positions.FullTable()->Model(), folder + QStringLiteral("/full") +
+                                      suffix.chopped(4) + QStringLiteral(".pdf"), positions.Heading()->text(),
+                                      Phrase(1597)));
         positions.FullTable()->close();
         positions.close();
         auto& aspects = run.w().Windows().Get<TFrmAspektyTab>();
