@@ -60,12 +60,6 @@ struct Run {
     EngineState& e() { return program->engine(); }
 };
 
-int FindRow(const TableModel* m, const QString& name) {
-    for (int r = 0; r < m->rowCount(); ++r)
-        if (m->Text(r, 0) == name) return r;
-    return -1;
-}
-
 }  // namespace
 
 class TableWindowsTest : public QObject {
