@@ -9,6 +9,7 @@
 #include "cli/CliEngine.h"
 #include "cli/CliInput.h"
 #include "cli/Commands.h"
+#include "cli/ParallelRows.h"
 #include "cli/UsageError.h"
 #include "engine/AspectKinds.h"
 #include "engine/Aspects.h"
@@ -46,6 +47,7 @@ ArgumentParser ChartOptions() {
     p.AddSwitch("--sidereal", "sidereal zodiac instead of the tropical one");
     p.AddOption("--format", "tsv|json", "output format (default tsv)");
     p.AddSwitch("--aspects", "add the chart's aspects after the positions");
+    p.AddSwitch("--parallels", "add the parallels (declination, latitude) at the end; tsv only");
     for (const SecondChart& c : kSecondCharts) {
         const std::string pre = c.prefix, what = c.what;
         p.AddOption(pre + "jd", "JD", what + " chart: Julian day in Universal Time (cross aspects)");
@@ -216,6 +218,7 @@ int RunChartCommand(const CommandArgs& args, std::ostream& out, std::ostream& er
     ArgumentParser p = ChartOptions();
     if (!ParseCommandLine(p, args, out, kChartHelp)) return 0;
     const std::string format = ReadFormat(p);
+    if (p.Has("--parallels") && format != "tsv") throw UsageError("--parallels goes with --format tsv");
     Clovek in = ReadInput(p, "--");
     if (!in.CasNeznamy && in.Dum <= 4 && in.MistoSirka > kQuadrantLatitudeLimit) {
         err << "orvelan-cli: house system " << in.Dum << " is not computed beyond 66 degrees north; equal houses (system "
@@ -270,6 +273,7 @@ int RunChartCommand(const CommandArgs& args, std::ostream& out, std::ostream& er
     } else {
         WriteTsv(out, rows);
         if (aspects) WriteAspectsTsv(out, aspectRows);
+        if (p.Has("--parallels")) WriteParallelRows(out, *engine, second ? second->slot : slot);
     }
     return out ? 0 : 1;
 }

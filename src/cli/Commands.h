@@ -17,6 +17,12 @@ int RunChartCommand(const CommandArgs& args, std::ostream& out, std::ostream& er
 int RunSunCommand(const CommandArgs& args, std::ostream& out, std::ostream& err);
 // crossing: the moment a body reaches a longitude, or "none".
 int RunCrossingCommand(const CommandArgs& args, std::ostream& out, std::ostream& err);
+// period: transit aspects to a natal chart over a range of days, with their intervals.
+int RunPeriodCommand(const CommandArgs& args, std::ostream& out, std::ostream& err);
+// search: the moments a body returns, makes an aspect, enters a house or sign, or the phase returns.
+int RunSearchCommand(const CommandArgs& args, std::ostream& out, std::ostream& err);
+// ephemeris: the positions of chosen bodies, or every value of one body, day by day.
+int RunEphemerisCommand(const CommandArgs& args, std::ostream& out, std::ostream& err);
 
 // places: the stored places whose names contain a text.
 int RunPlacesCommand(const CommandArgs& args, std::ostream& out, std::ostream& err);

@@ -48,6 +48,7 @@
 #include "gui/mainwindow/DetailGridModel.h"
 #include "gui/mainwindow/DetailGrids.h"
 #include "gui/mainwindow/ReportButtons.h"
+#include "gui/mainwindow/TableWindows.h"
 #include "gui/mainwindow/SlotInputs.h"
 #include "gui/mainwindow/StatusBarText.h"
 #include "gui/mainwindow/TabIcons.h"
@@ -218,6 +219,7 @@ void TFrmHlavni::RegisterWindows() {
         connect(frm, &TFrmOsoby::TablesChanged, this, [this] { ReloadPersons(); });
         return frm;
     });
+    RegisterTableWindows(*this, engine_);
     RegisterInterpretationTools();
 }
 
@@ -591,6 +593,12 @@ WorkspacePanel::DrawingSwitches SwitchesOf(const SettingsStore& s, int slot) {
 
 void TFrmHlavni::ShowDrawingBoxes(WorkspacePanel* panel, int slot) {
     panel->ShowDrawingBoxes(SwitchesOf(store_.settings(), slot), !Input(slot).CasNeznamy);
+}
+
+void TFrmHlavni::ShowMovedSlot(int slot) {
+    WorkspacePanel* panel = slot == slot::Ted ? Ted() : slot == slot::Tranz ? Tranz() : slot == slot::Par ? Par() : Nat();
+    ShowSlot(panel, slot);
+    if (slot == currentSlot_) RedrawWheel(true);
 }
 
 void TFrmHlavni::ShowSlot(WorkspacePanel* panel, int slot) {

@@ -57,6 +57,9 @@ public:
     // The detail grids (and with `captionsOnly` just their tab captions).
     void RefreshDetails(bool captionsOnly);
     void RefreshStatusBar();
+    // A workspace's inputs shown again after another window moved its slot (and the wheel
+    // redrawn when it shows that slot).
+    void ShowMovedSlot(int slot);
     // Switches the interface language (0 Czech, 1 Slovak, 2 English): phrases, language
     // columns, place names of the slots, every caption and list of the window. The caller
     // stores "jazyk".

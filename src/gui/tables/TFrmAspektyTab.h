@@ -1,0 +1,97 @@
+// The aspect table: the aspects of the current chart as a cross table, one row and one
+// column per object, each cell the aspect with its deviation and, where the motion is
+// examined, whether it is applying or separating. The partner and transit charts cross
+// their objects (rows) with the natal ones (columns). With the legend of the twenty kinds.
+#pragma once
+
+#include <vector>
+
+#include "engine/ChartData.h"
+#include "gui/common/DialogBase.h"
+#include "gui/tables/WorkspaceAccess.h"
+
+class QLabel;
+class QListWidget;
+class QCheckBox;
+class QRadioButton;
+class QTableView;
+
+namespace orvelan {
+
+struct EngineState;
+class ExportBar;
+class TableModel;
+
+class TFrmAspektyTab : public DialogBase {
+    Q_OBJECT
+public:
+    TFrmAspektyTab(EngineState& engine, WorkspaceAccess access, QWidget* parent);
+    void ShowFor(int slot);
+
+    TableModel* Model() const { return model_; }
+    QTableView* Grid() const { return grid_; }
+    QRadioButton* RadioObjectsAll() const { return objAll_; }
+    QRadioButton* RadioAspectsAll() const { return aspAll_; }
+    QListWidget* Legend() const { return legend_; }
+    QCheckBox* CheckLegend() const { return checkLegend_; }
+    // Object of a grid row (model row) and column (model column 1..).
+    int RowObject(int row) const;
+    int ColumnObject(int column) const;
+    // The chosen objects of a slot (displayed on the wheel, or every valid one).
+    std::vector<int> Chosen(int slot) const;
+
+protected:
+    void SetCaptions() override;
+    void Initialize() override;
+
+private:
+    void Build();
+
+    EngineState& engine_;
+    WorkspaceAccess access_;
+    int slot_ = 0;
+    std::vector<int> rows_, columns_;
+    QLabel* heading_;
+    QRadioButton *objShown_, *objAll_, *aspShown_, *aspAll_;
+    QCheckBox* checkLegend_;
+    QListWidget* legend_;
+    TableModel* model_;
+    QTableView* grid_;
+    ExportBar* export_;
+    QPushButton* close_;
+};
+
+// The parallels table (latitude or declination) of objects 1..36 of the current chart.
+class TFrmParalel : public DialogBase {
+    Q_OBJECT
+public:
+    TFrmParalel(EngineState& engine, WorkspaceAccess access, QWidget* parent);
+    void ShowFor(int slot);
+    TableModel* Model() const { return model_; }
+    QRadioButton* RadioDeclination() const { return declination_; }
+    QRadioButton* RadioObjectsAll() const { return objAll_; }
+
+    // Objects 1..n of a chart's year: 36 in 1900..2100, 10 in 1800..2100, else 9.
+    static int ObjectRange(int civilYear);
+
+protected:
+    void SetCaptions() override;
+    void Initialize() override;
+
+private:
+    void Build();
+
+    EngineState& engine_;
+    WorkspaceAccess access_;
+    int slot_ = 0;
+    QLabel* heading_;
+    QRadioButton *objShown_, *objAll_, *latitude_, *declination_;
+    QCheckBox* checkLegend_;
+    QListWidget* legend_;
+    TableModel* model_;
+    QTableView* grid_;
+    ExportBar* export_;
+    QPushButton* close_;
+};
+
+}  // namespace orvelan
