@@ -17,6 +17,10 @@ int RunChartCommand(const CommandArgs& args, std::ostream& out, std::ostream& er
 int RunSunCommand(const CommandArgs& args, std::ostream& out, std::ostream& err);
 // crossing: the moment a body reaches a longitude, or "none".
 int RunCrossingCommand(const CommandArgs& args, std::ostream& out, std::ostream& err);
+// composite: the midpoint chart of two persons; combined: the chart of their mean moment
+// and place.
+int RunCompositeCommand(const CommandArgs& args, std::ostream& out, std::ostream& err);
+int RunCombinedCommand(const CommandArgs& args, std::ostream& out, std::ostream& err);
 
 // places: the stored places whose names contain a text.
 int RunPlacesCommand(const CommandArgs& args, std::ostream& out, std::ostream& err);

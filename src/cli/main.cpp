@@ -25,6 +25,8 @@ const Command kCommands[] = {
     {"crossing", "the moment a body reaches a given longitude", RunCrossingCommand},
     {"places", "stored places found by a part of any of their names", RunPlacesCommand},
     {"zone", "the zone offset of a stored place or a point on a date", RunZoneCommand},
+    {"composite", "the composite (midpoint) chart of two persons", RunCompositeCommand},
+    {"combined", "the chart of the mean moment and place of two persons", RunCombinedCommand},
 };
 
 void PrintHelp(std::ostream& out) {

@@ -148,6 +148,7 @@ TFrmHlavni::TFrmHlavni(DataStore& store, EngineState& engine, QWidget* parent)
     timer_->start();
 
     RegisterWindows();
+    ConnectPartnerTransit();
 
     const SettingsStore& s = store_.settings();
     resize(s.GetInt("Sirka1", 1000), s.GetInt("Vyska1", 800));
@@ -274,7 +275,6 @@ void TFrmHlavni::BuildLeftPanel() {
     connect(pageLevy_, &QTabWidget::currentChanged, this, &TFrmHlavni::OnTabChanged);
 
     buttonNezobraz_ = MakeButton("ButtonNezobraz", panelLevy_);
-    buttonNezobraz_->setEnabled(false);  // the list of objects not drawn is not part of the program yet
     buttonNezobraz_->hide();
     layout->addWidget(buttonNezobraz_);
 
@@ -311,10 +311,6 @@ void TFrmHlavni::BuildRightPanel() {
         pagePravy_->addTab(scroll, QString());
         ConnectWorkspace(panel);
     }
-    // The partner and transit workspaces show their inputs; their charts are not part of the
-    // program yet.
-    Par()->setEnabled(false);
-    Tranz()->setEnabled(false);
     layout->addWidget(pagePravy_, 1);
     connect(pagePravy_, &QTabWidget::currentChanged, this, &TFrmHlavni::OnTabChanged);
 
@@ -356,9 +352,6 @@ void TFrmHlavni::ConnectWorkspace(WorkspacePanel* panel) {
     if (panel->buttonUlozOsobu)
         connect(panel->buttonUlozOsobu, &QPushButton::clicked, this, &TFrmHlavni::OnSaveTedAsPerson);
     connect(panel->buttonMista, &QPushButton::clicked, this, [this, panel] { OnPlacesWindow(panel); });
-    // The selection windows are not part of the program yet.
-    panel->buttAspekty->setEnabled(false);
-    panel->buttZobraz->setEnabled(false);
     if (panel->eventList) panel->eventList->SetLoader([](const QString&) { return std::vector<NamedRow>{}; });
 }
 
@@ -468,6 +461,8 @@ void TFrmHlavni::SetCaptions() {
     buttonZrusKompozit_->setText(Phrase(1568));
     pageLevy_->SetCaptions();
     for (WorkspacePanel* panel : panels_) panel->SetCaptions();
+    ShowNatTabs();
+    EnableEventControls();
     if (ready_) RefreshDetails(true);
 }
 
@@ -603,12 +598,10 @@ void TFrmHlavni::OnTabChanged(int index) {
         RedrawWheel(true);
         break;
     }
-    case Workspace::Par:
-    case Workspace::Tranz:
-        // The partner and transit charts are not part of the program yet: the wheel keeps
-        // the chart it shows.
-        break;
+    case Workspace::Par: EnterPartner(); break;
+    case Workspace::Tranz: EnterTransit(); break;
     }
+    ReopenSelectionWindows();
 }
 
 void TFrmHlavni::OnDateChanged(WorkspacePanel* panel, const QDateTime& value) {
@@ -624,6 +617,7 @@ void TFrmHlavni::OnDateChanged(WorkspacePanel* panel, const QDateTime& value) {
         panel->dateTime->setDateTime(used);
     }
     ShowLabels(panel, slot);
+    if (slot == slot::Tranz) panel->title->SetText(QString::fromStdString(Input(slot).Jmeno));
 }
 
 void TFrmHlavni::OnPlaceMoved(WorkspacePanel* panel, int placeId) {
@@ -634,6 +628,7 @@ void TFrmHlavni::OnPlaceMoved(WorkspacePanel* panel, int placeId) {
     if (result == ChartSession::PlaceResult::SetWithPolarSystem) panel->ShowHouseSystem(Input(slot).Dum);
     ShowLabels(panel, slot);
     if (panel->kind() == Workspace::Ted) StoreSetting("Domov", std::to_string(placeId));
+    if (panel->kind() == Workspace::Nat) EnablePersonAControls();
 }
 
 void TFrmHlavni::OnPlacesWindow(WorkspacePanel* panel) {
@@ -663,10 +658,18 @@ void TFrmHlavni::OnPersonsWindow(int preselected) {
 }
 
 void TFrmHlavni::OnPersonMoved(WorkspacePanel* panel, int personId) {
-    if (!ready_ || personId <= 0 || panel->kind() != Workspace::Nat) return;
+    if (!ready_ || personId <= 0) return;
+    if (panel->kind() == Workspace::Par) {
+        LoadPersonIntoSlot(slot::Par);
+        ShowSlot(panel, slot::Par);
+        panel->placeList->SetCurrentId(Input(slot::Par).MistoID);
+        return;
+    }
+    if (panel->kind() != Workspace::Nat || session_->SyntheticShown()) return;
     LoadPersonIntoSlot(slot::Nat);
     ShowSlot(panel, slot::Nat);
     panel->placeList->SetCurrentId(Input(slot::Nat).MistoID);
+    EnablePersonAControls();
 }
 
 void TFrmHlavni::OnTimeUnknown(WorkspacePanel* panel, bool unknown) {

@@ -40,6 +40,7 @@ class WindowRegistry;
 class WorkspacePanel;
 struct EngineState;
 enum class Workspace;
+enum class Report;
 
 class TFrmHlavni : public QMainWindow {
     Q_OBJECT
@@ -95,6 +96,8 @@ public:
     int PanelWidth(const QWidget* panel) const;
     QPushButton* Button(const char* name) const;
     QMenu* PopupOsoby() const { return popupOsoby_; }
+    QMenu* PopupEvent() const { return popupEvent_; }
+    QPushButton* ButtonZrusKompozit() const { return buttonZrusKompozit_; }
     QMenu* PopupNastav() const { return popupNastav_; }
     // The windows of the registry (made on first use).
     TFrmOrbis* FrmOrbis() const;
@@ -155,6 +158,33 @@ private:
     void OnOrbis();
     void OnOrbsSaved();
     void OnAbout();
+    // Partner and transit workspaces (TFrmHlavniPartner.cpp).
+    void ConnectPartnerTransit();
+    // The selection windows of the wheel.
+    void RegisterSelectionWindows();
+    // The selection windows that are open show the chart of the new workspace.
+    void ReopenSelectionWindows();
+    void OnReport(Report report);
+    void EnterPartner();
+    void EnterTransit();
+    void OnCombined();
+    void OnComposite();
+    void OnCancelSynthetic();
+    void OnSwap();
+    // The person panel of Nat and the buttons that need a stored person A: enabled only
+    // while slot 2 has a place and no synthetic chart stands in for person A.
+    void EnablePersonAControls();
+    // Caption and icon of the natal tabs: natal, combined or composite.
+    void ShowNatTabs();
+    void OnTransitNatalZone(bool on);
+    void OnEventChosen();
+    void OnSaveTransitIntoEvent();
+    void OnSaveTransitAsEvent();
+    void OnDeleteEvent();
+    void OnEventsOfPerson();
+    void ReloadEvents();
+    void EnableEventControls();
+    void OnResidence();
     void OnWheelMoved(QPoint position);
     void OnWheelClicked();
     void OnWheelResized();
@@ -202,6 +232,7 @@ private:
     QMenu* popupNastav_ = nullptr;
     QMenu* popupEditace_ = nullptr;
     QMenu* popupOsoby_ = nullptr;
+    QMenu* popupEvent_ = nullptr;
     int lastChosenPerson_ = 0;
 };
 
