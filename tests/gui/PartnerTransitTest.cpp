@@ -10,6 +10,9 @@
 #include <QListWidget>
 #include <QMenu>
 #include <QPushButton>
+#include <QRadioButton>
+#include <QSlider>
+#include <QTimer>
 #include <QTabWidget>
 
 #include <cmath>
@@ -22,6 +25,7 @@
 #include "gui/common/SearchList.h"
 #include "gui/common/TFrmDotaz.h"
 #include "gui/common/UiContext.h"
+#include "gui/graphics/TFrmAnimace.h"
 #include "gui/graphics/TFrmNezobraz.h"
 #include "gui/graphics/TFrmVyberAspektu.h"
 #include "gui/graphics/TFrmVyberObjektu.h"
@@ -96,7 +100,7 @@ struct Run {
     void Setting(const char* key, const std::string& value) {
         Database db = Personal();
         db.Prepare("DELETE FROM Sets WHERE Klic = ?").Bind(1, std::string(key)).Run();
-        db.Prepare("INSERT INTO Sets (Klic, Hodnota) VALUES (?, ?)").BindAll(std::string(key), value).Run();
+        db.Prepare("INSERT INTO Sets (Klic, Value) VALUES (?, ?)").BindAll(std::string(key), value).Run();
     }
     QPushButton* Report(Report r, int tab = kPar) { return w().PageLevy()->Button(tab, r); }
 };
@@ -393,6 +397,80 @@ private slots:
         Statement s = db.Prepare("SELECT Hodnota FROM Zobraz WHERE ID = 0");
         QVERIFY(s.Step());
         QCOMPARE(s.ColumnText(0)[10], before ? '0' : '1');
+    }
+
+    void animationStepsStopsAtTheFirstYearAndLeavesPartnerAlone() {
+        Run run;
+        DialogScript dialogs;
+        const int old = run.AddPerson("Stary", QDateTime(QDate(1601, 1, 3), QTime(12, 0)), kHome);
+        run.Setting("LastPerson", std::to_string(old));
+        QVERIFY(run.Start());
+        TFrmHlavni& w = run.w();
+        w.PagePravy()->setCurrentIndex(kNat);
+        run.Report(Report::Animation, kNat)->click();
+        auto& frm = w.Windows().Get<TFrmAnimace>();
+        QVERIFY(frm.isVisible());
+        // Days, value 200; hours cut it to 24.
+        frm.Unit(2)->click();
+        frm.Count()->setValue(200);
+        frm.Unit(1)->click();
+        QCOMPARE(frm.Count()->value(), 24);
+        // A count of 0 is not offered: the slider starts at 1.
+        QCOMPARE(frm.Count()->minimum(), 1);
+
+        // Step mode: one press, one step of 24 hours.
+        frm.CheckKrokovat()->click();
+        QVERIFY(!frm.ButtonStop()->isEnabled());
+        const double jd = run.in(slot::Nat).JD;
+        frm.ButtonVpred()->click();
+        QCOMPARE(run.in(slot::Nat).JD, jd + 1.0);
+        QVERIFY(!frm.Running());
+
+        // Backwards by 5 days from 1601-01-04: stopped at 1601-01-01 00:00 with the notice.
+        frm.Unit(2)->click();
+        frm.Count()->setValue(5);
+        frm.ButtonZpet()->click();
+        QCOMPARE(dialogs.shown.last(), Phrase(1214) + QStringLiteral(" 1601. ") + Phrase(1213));
+        QCOMPARE(SlotInputs::DateTimeFromCivil(run.in(slot::Nat).DatumCas), QDateTime(QDate(1601, 1, 1), QTime(0, 0)));
+        QCOMPARE(w.Nat()->dateTime->dateTime(), QDateTime(QDate(1601, 1, 1), QTime(0, 0)));
+
+        // On the timer; a change of workspace stops it, and the partner chart never moves.
+        frm.CheckKrokovat()->click();
+        frm.ButtonVpred()->click();
+        QVERIFY(frm.Running());
+        QCOMPARE(frm.Timer()->interval(), 40);
+        w.PagePravy()->setCurrentIndex(kPar);
+        QVERIFY(!frm.Running());
+        const double par = run.in(slot::Par).JD;
+        frm.ButtonVpred()->click();
+        QVERIFY(!frm.Running());
+        QCOMPARE(run.in(slot::Par).JD, par);
+        frm.close();
+    }
+
+    void animatedTransitKeepsTheNatalZoneAndItsTitle() {
+        Run run;
+        const int ny = run.StateOfZone("America/New_York");
+        const int place = run.AddPlace("Byt", 40.7, -74.0, ny);
+        const int a = run.AddPerson("Alena", Utc(1990, 1, 1, 12), kHome, false, place);
+        run.Setting("LastPerson", std::to_string(a));
+        run.Setting("NeZona", "1");
+        QVERIFY(run.Start());
+        TFrmHlavni& w = run.w();
+        w.PagePravy()->setCurrentIndex(kTranz);
+        QCOMPARE(run.in(slot::Tranz).Zona, 1.0);
+        run.Report(Report::Animation, kTranz)->click();
+        auto& frm = w.Windows().Get<TFrmAnimace>();
+        frm.CheckKrokovat()->setChecked(true);
+        frm.Unit(1)->click();
+        frm.Count()->setValue(3);
+        const double jd = run.in(slot::Tranz).JD;
+        frm.StepOnce();
+        QVERIFY(std::fabs(run.in(slot::Tranz).JD - (jd + 0.125)) < 1e-9);
+        QCOMPARE(run.in(slot::Tranz).Zona, 1.0);
+        QCOMPARE(SlotInputs::DateTimeFromCivil(run.in(slot::Tranz).DatumCas), QDateTime(QDate(2024, 6, 15), QTime(15, 0)));
+        QVERIFY(QString::fromStdString(run.in(slot::Tranz).Jmeno).startsWith(Phrase(534)));
+        frm.close();
     }
 
     void notDisplayedReasons() {

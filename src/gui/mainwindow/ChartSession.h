@@ -111,6 +111,13 @@ public:
     // Deletes the person and its events.
     void DeletePerson(int personId);
 
+    // --- Animation (ChartSessionPartner.cpp).
+    enum class StepResult { Moved, AtLastYear, AtFirstYear };
+    // Moves slot 0, 2 or 4 by `days` (computed): the local moment follows the state's zone
+    // (the transit's in person A's zone with "NeZona", and its title with it). A local moment
+    // beyond the pickers' years stops at 3000-12-31 23:59 or 1601-01-01 00:00.
+    StepResult StepMoment(int slot, double days);
+
     // --- Partner and transit workspaces (ChartSessionPartner.cpp).
     // Slot 3 on entering the partner workspace: while it has no person, the last partner
     // ("LastPartner") or else a copy of person A. Not computed.

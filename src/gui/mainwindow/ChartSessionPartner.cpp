@@ -1,17 +1,21 @@
 // The partner and transit workspaces of the chart session: person B in slot 3, the combined
 // and composite charts that stand in for person A, the swap of both persons, and the transit
 // chart of slot 4 with its events and the residence of person A.
+#include <cmath>
+
 #include <QLocale>
 
 #include "engine/Chart.h"
 #include "engine/Composite.h"
 #include "engine/EngineState.h"
+#include "engine/TimeBase.h"
 #include "gui/common/UiContext.h"
 #include "gui/mainwindow/ChartSession.h"
 #include "gui/mainwindow/SlotInputs.h"
 #include "store/DataStore.h"
 #include "store/PersonStore.h"
 #include "store/PlaceStore.h"
+#include "store/ZoneTable.h"
 
 namespace orvelan {
 
@@ -100,6 +104,38 @@ void ChartSession::EnabledAspectsChanged(const std::string& enabled) {
         if (Input(s).JD != 0.0) ComputeChart(engine_, s);
     if (compositeShown_) ComputeChart(engine_, slot::Composite);
     emit chartChanged(kAllSlots);
+}
+
+ChartSession::StepResult ChartSession::StepMoment(int slot, double days) {
+    Clovek& c = Input(slot);
+    const double jd = c.JD + days;
+    // The local moment in the zone of the moment reached (or person A's for the transit).
+    const double utc = CivilFromJulianDay(jd);
+    const bool natalZone = slot == slot::Tranz && TransitNatalZone();
+    auto zoneAt = [&](double civil) { return natalZone ? Input(slot::Nat).Zona : zones_->ZoneOffset(c.stat, civil); };
+    double local = utc + zoneAt(utc) / 24.0;
+    StepResult result = StepResult::Moved;
+    const int year = CivilYear(local);
+    if (year > SlotInputs::kLastYear) {
+        local = EncodeCivil(SlotInputs::kLastYear, 12, 31, 23, 59, 0);
+        result = StepResult::AtLastYear;
+    } else if (year < SlotInputs::kFirstYear) {
+        local = EncodeCivil(SlotInputs::kFirstYear, 1, 1, 0, 0, 0);
+        result = StepResult::AtFirstYear;
+    }
+    c.DatumCas = local;
+    c.Zona = zoneAt(local);
+    if (result == StepResult::Moved) {
+        c.JD = jd;
+        // The zone at the local moment may differ from the one at UT around a clock change.
+        // To the whole second, as the pickers show it.
+        c.DatumCas = std::round((CivilFromJulianDay(jd) + c.Zona / 24.0) * 86400.0) / 86400.0;
+    } else {
+        SlotInputs::RenewJD(c);
+    }
+    if (slot == slot::Tranz) RenewTransitTitle();
+    Compute(slot);
+    return result;
 }
 
 bool ChartSession::TransitNatalZone() const { return store_.settings().GetBool("NeZona", false); }

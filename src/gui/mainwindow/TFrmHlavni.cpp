@@ -40,6 +40,7 @@
 #include "gui/common/UiContext.h"
 #include "gui/graphics/ChartPalette.h"
 #include "gui/graphics/ChartWheel.h"
+#include "gui/graphics/TFrmAnimace.h"
 #include "gui/help/TFrmAbout.h"
 #include "gui/help/TFrmHelp.h"
 #include "gui/mainwindow/ChartSession.h"
@@ -499,7 +500,7 @@ void TFrmHlavni::OnChartChanged(int slot) {
     // natal chart of slot 2.
     const bool shown = slot == ChartSession::kAllSlots || slot == currentSlot_ ||
                        (slot == slot::Nat && (TwoRings(currentSlot_) || currentSlot_ == slot::Composite));
-    if (shown) RedrawWheel(true);
+    if (shown) RedrawWheel(!animationStep_);
 }
 
 void TFrmHlavni::LoadPersonIntoSlot(int slot) {
@@ -569,6 +570,8 @@ void TFrmHlavni::OnTabChanged(int index) {
         pageLevy_->setCurrentIndex(index);
     }
     if (!ready_) return;
+    // An animation moves only the workspace it was started on.
+    if (auto* animation = windows_->IfMade<TFrmAnimace>()) animation->Stop();
     // An object hovered in the chart shown before does not stay selected in another one.
     if (hovered_ != 0) {
         hovered_ = 0;

@@ -162,6 +162,9 @@ private:
     void ConnectPartnerTransit();
     // The selection windows of the wheel.
     void RegisterSelectionWindows();
+    void RegisterAnimation();
+    // One animation step of `slot`: 0 moved, 1 stopped at the last year, -1 at the first.
+    int AnimationStep(int slot, double days);
     // The selection windows that are open show the chart of the new workspace.
     void ReopenSelectionWindows();
     void OnReport(Report report);
@@ -234,6 +237,7 @@ private:
     QMenu* popupOsoby_ = nullptr;
     QMenu* popupEvent_ = nullptr;
     int lastChosenPerson_ = 0;
+    bool animationStep_ = false;  // an animation step redraws the wheel without the details
 };
 
 }  // namespace orvelan

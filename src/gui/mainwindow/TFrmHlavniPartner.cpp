@@ -2,11 +2,15 @@
 // composite charts with their cancel button, the swap of both persons, the transit's zone
 // switch, its events and the residence of person A.
 #include <QCheckBox>
+#include <QComboBox>
+#include <QGroupBox>
+#include <QLabel>
 #include <QDateTimeEdit>
 #include <QMenu>
 #include <QPushButton>
 #include <QSignalBlocker>
 #include <QTabWidget>
+#include <QTimer>
 
 #include "gui/common/Clock.h"
 #include "gui/common/Messages.h"
@@ -14,11 +18,13 @@
 #include "gui/common/TFrmDotaz.h"
 #include "gui/common/UiContext.h"
 #include "gui/graphics/ChartWheel.h"
+#include "gui/graphics/TFrmAnimace.h"
 #include "gui/graphics/TFrmNezobraz.h"
 #include "gui/graphics/TFrmVyberAspektu.h"
 #include "gui/graphics/TFrmVyberObjektu.h"
 #include "gui/mainwindow/ChartSession.h"
 #include "gui/mainwindow/ReportButtons.h"
+#include "gui/mainwindow/SlotInputs.h"
 #include "gui/mainwindow/TFrmHlavni.h"
 #include "gui/mainwindow/TabIcons.h"
 #include "gui/mainwindow/TitleEdit.h"
@@ -71,8 +77,39 @@ void TFrmHlavni::ReopenSelectionWindows() {
     reopen(windows_->IfMade<TFrmNezobraz>());
 }
 
+void TFrmHlavni::RegisterAnimation() {
+    TFrmAnimace::Host host;
+    host.currentSlot = [this] { return currentSlot_; };
+    host.step = [this](int slot, double days) { return AnimationStep(slot, days); };
+    host.refreshDetails = [this] { RefreshDetails(false); };
+    host.stopClock = [this] {
+        timer_->stop();
+        Ted()->buttonTed->setEnabled(true);
+    };
+    windows_->Add<TFrmAnimace>([this, host] { return new TFrmAnimace(host, this); });
+    pageLevy_->SetAvailable(Report::Animation, true);
+}
+
+int TFrmHlavni::AnimationStep(int slot, double days) {
+    animationStep_ = true;
+    const ChartSession::StepResult result = session_->StepMoment(slot, days);
+    animationStep_ = false;
+    WorkspacePanel* panel = slot == slot::Ted ? Ted() : slot == slot::Nat ? Nat() : Tranz();
+    {
+        const QSignalBlocker block(panel->dateTime);
+        panel->dateTime->setDateTime(SlotInputs::DateTimeFromCivil(Input(slot).DatumCas));
+    }
+    ShowLabels(panel, slot);
+    if (slot == slot::Tranz) panel->title->SetText(QString::fromStdString(Input(slot).Jmeno));
+    if (slot == slot::Ted) panel->buttonTed->setEnabled(true);
+    if (result == ChartSession::StepResult::AtLastYear) return 1;
+    if (result == ChartSession::StepResult::AtFirstYear) return -1;
+    return 0;
+}
+
 void TFrmHlavni::ConnectPartnerTransit() {
     RegisterSelectionWindows();
+    RegisterAnimation();
     connect(pageLevy_, &ReportButtons::Clicked, this, &TFrmHlavni::OnReport);
     for (Report r : {Report::Combined, Report::Composite, Report::Swap}) pageLevy_->SetAvailable(r, true);
     connect(buttonZrusKompozit_, &QPushButton::clicked, this, &TFrmHlavni::OnCancelSynthetic);
@@ -104,6 +141,12 @@ void TFrmHlavni::OnReport(Report report) {
     case Report::Combined: OnCombined(); break;
     case Report::Composite: OnComposite(); break;
     case Report::Swap: OnSwap(); break;
+    case Report::Animation: {
+        TFrmAnimace& animation = windows_->Get<TFrmAnimace>();
+        if (!animation.isVisible()) animation.show();
+        animation.raise();
+        break;
+    }
     default: break;
     }
 }
@@ -204,6 +247,9 @@ void TFrmHlavni::OnCombined() {
 }
 
 void TFrmHlavni::OnComposite() {
+    if (session_->SyntheticShown()) return;
+    // The composite has no moment to animate.
+    if (auto* animation = windows_->IfMade<TFrmAnimace>()) animation->close();
     if (!session_->MakeComposite()) return;
     {
         const QSignalBlocker a(pagePravy_), b(pageLevy_);
