@@ -164,3 +164,49 @@ void BM_ComputedNatalWheelRedraw(benchmark::State& state) {
     state.counters["lines"] = wheel.AspectLinesDrawn();
 }
 BENCHMARK(BM_ComputedNatalWheelRedraw)->Arg(630)->Unit(benchmark::kMillisecond);
+
+// The transit workspace: the natal chart above (Prague 1985) inside, a transit chart around
+// it with its cross aspects, on a 900 x 900 wheel. Each iteration is one animation step: the
+// transit moves on by an hour, is computed (positions, houses, cross aspects, the applying
+// test) and the two-ring wheel redrawn — which is also what entering the workspace costs.
+void BM_TransitWheelRedraw(benchmark::State& state) {
+    App();
+    auto engine = MakeEngineState();
+    Clovek& c = engine->input[slot::Nat];
+    c.DatumCas = EncodeCivil(1985, 4, 7, 10, 30);
+    c.Zona = 2.0;
+    c.JD = JulianDayFromCivil(c.DatumCas, c.Zona);
+    c.MistoSirka = 50.0875;
+    c.MistoDelka = 14.4214;
+    c.Dum = 1;
+    std::string mask(obj::Count, '0');
+    for (int i = 1; i <= 10; ++i) mask[i - 1] = '1';
+    for (int i = obj::Node; i <= obj::Antivertex; ++i) mask[i - 1] = '1';
+    for (int i = obj::FirstCusp; i <= obj::LastCusp; ++i) mask[i - 1] = '1';
+    for (int s : {slot::Nat, slot::Tranz, slot::Work}) {
+        engine->masks[s] = mask;
+        engine->masks[6 + s] = std::string(20, '1');
+    }
+    std::ifstream orbs(ORVELAN_SOURCE_DIR "/data/personal/Orbis.tsv");
+    engine->orbs = ReadOrbTableTsv(orbs);
+    ComputeChart(*engine, slot::Nat);
+    Clovek& t = engine->input[slot::Tranz];
+    t = c;
+    t.DatumCas = EncodeCivil(2024, 6, 15, 12, 0);
+    t.JD = JulianDayFromCivil(t.DatumCas, t.Zona);
+    MapSettings settings;
+    MapPhrases phrases;
+    ChartWheel wheel;
+    ChartWheel::Request r = NatalRequest(*engine, settings, phrases, static_cast<int>(state.range(0)));
+    r.slot = slot::Tranz;
+    for (auto _ : state) {
+        t.JD += 1.0 / 24.0;
+        t.DatumCas += 1.0 / 24.0;
+        ComputeChart(*engine, slot::Tranz);
+        const QImage& img = wheel.Redraw(r);
+        benchmark::DoNotOptimize(img.constBits());
+    }
+    state.counters["glyphs"] = wheel.GlyphsDrawn();
+    state.counters["lines"] = wheel.AspectLinesDrawn();
+}
+BENCHMARK(BM_TransitWheelRedraw)->Arg(900)->Unit(benchmark::kMillisecond);

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "cli/ArgumentParser.h"
+#include "cli/ChartInput.h"
 #include "cli/CliEngine.h"
 #include "cli/CliInput.h"
 #include "cli/Commands.h"
@@ -22,11 +23,6 @@ namespace orvelan::cli {
 
 namespace {
 
-// The quadrant systems are not computed beyond 66 degrees north; the program then uses the
-// system of the setting "PreferDumKruh" (default 5, equal houses), and so does this tool.
-constexpr double kQuadrantLatitudeLimit = 66.0;
-constexpr int kPolarFallbackSystem = 5;
-
 // The second chart of cross aspects: its options begin with this prefix.
 struct SecondChart {
     const char* prefix;
@@ -34,31 +30,6 @@ struct SecondChart {
     int slot;
 };
 const SecondChart kSecondCharts[] = {{"--transit-", "transit", slot::Tranz}, {"--partner-", "partner", slot::Par}};
-
-ArgumentParser ChartOptions() {
-    ArgumentParser p;
-    p.AddOption("--jd", "JD", "Julian day in Universal Time");
-    p.AddOption("--date", "YYYY-MM-DDTHH:MM[:SS]", "local civil date and time (with --zone)");
-    p.AddOption("--zone", "HOURS", "zone offset, hours east of Greenwich (summer time included)");
-    p.AddOption("--lat", "DEG", "latitude, degrees, north positive");
-    p.AddOption("--lon", "DEG", "longitude, degrees, east positive");
-    p.AddOption("--house", "1..16", "house system (default 1, Placidus)");
-    p.AddSwitch("--unknown-time", "the time of day is not known: no angles, Vertex or cusps");
-    p.AddSwitch("--sidereal", "sidereal zodiac instead of the tropical one");
-    p.AddOption("--format", "tsv|json", "output format (default tsv)");
-    p.AddSwitch("--aspects", "add the chart's aspects after the positions");
-    p.AddSwitch("--parallels", "add the parallels (declination, latitude) at the end; tsv only");
-    for (const SecondChart& c : kSecondCharts) {
-        const std::string pre = c.prefix, what = c.what;
-        p.AddOption(pre + "jd", "JD", what + " chart: Julian day in Universal Time (cross aspects)");
-        p.AddOption(pre + "date", "YYYY-MM-DDTHH:MM[:SS]", what + " chart: local date and time (with " + pre + "zone)");
-        p.AddOption(pre + "zone", "HOURS", what + " chart: zone offset in hours");
-        p.AddOption(pre + "lat", "DEG", what + " chart: latitude (default --lat)");
-        p.AddOption(pre + "lon", "DEG", what + " chart: longitude (default --lon)");
-    }
-    p.AddSwitch("--partner-unknown-time", "partner chart: the time of day is not known");
-    return p;
-}
 
 const char* kChartHelp =
     "usage: orvelan-cli chart (--jd JD | --date YYYY-MM-DDTHH:MM[:SS] --zone HOURS) --lat DEG --lon DEG\n"
@@ -88,44 +59,15 @@ const char* kChartHelp =
     "angles, Vertex, lots and cusps). A second chart implies --aspects; its place defaults\n"
     "to the chart's own, its house system is --house. In JSON the output is\n"
     "then {\"objects\": [...], \"aspects\": [...]}.\n"
+    "--second-positions prints the second chart's rows instead of the chart's, with a last\n"
+    "column natal_house: the house among the chart's cusps each object stands in.\n"
+    "--place, --partner-place and --transit-place take a stored place (Mista.ID) instead of\n"
+    "the latitude and longitude; without a zone the zone of the place at the date is used, as\n"
+    "the zone command gives it. --transit-natal-zone reads --transit-date in the chart's own\n"
+    "zone. Beyond 66 degrees north each chart uses equal houses (5) for systems 1..4."
     "Orbs and settings are those of the databases in the program folder.\n"
     "\n"
     "options:\n";
-
-// One chart input from the options of a prefix ("--" for the chart itself).
-Clovek ReadInput(const ArgumentParser& p, const std::string& prefix, const Clovek* placeOf = nullptr) {
-    const std::string jd = prefix + "jd", date = prefix + "date", zone = prefix + "zone";
-    const std::string lat = prefix + "lat", lon = prefix + "lon";
-    Clovek in;
-    in.Jmeno = "orvelan-cli";
-    if (p.Has(jd) == p.Has(date)) throw UsageError("give either " + jd + " or " + date + " with " + zone);
-    if (p.Has(jd)) {
-        if (p.Has(zone)) throw UsageError(zone + " goes with " + date + ", not with " + jd);
-        in.JD = ParseDouble(jd, p.Value(jd));
-        in.Zona = 0.0;
-        in.DatumCas = CivilFromJulianDay(in.JD);
-    } else {
-        in.DatumCas = ParseLocalDateTime(date, p.Value(date));
-        in.Zona = ReadZone(p, zone);
-        in.JD = JulianDayFromCivil(in.DatumCas, in.Zona);
-    }
-    if (placeOf && !p.Has(lat) && !p.Has(lon)) {
-        in.MistoSirka = placeOf->MistoSirka;
-        in.MistoDelka = placeOf->MistoDelka;
-    } else {
-        in.MistoSirka = ReadLatitude(p, lat);
-        in.MistoDelka = ReadLongitude(p, lon);
-    }
-    CheckYears(in.JD, in.DatumCas);
-    if (placeOf) {
-        in.Dum = placeOf->Dum;
-    } else {
-        in.Dum = p.Has("--house") ? ParseInt("--house", p.Value("--house")) : 1;
-        if (in.Dum < 1 || in.Dum > 16) throw UsageError("--house: " + p.Value("--house") + " is not a house system 1..16");
-    }
-    in.CasNeznamy = p.Has(prefix + "unknown-time");
-    return in;
-}
 
 // The second chart asked for, or nullptr.
 const SecondChart* ChosenSecondChart(const ArgumentParser& p) {
@@ -133,7 +75,8 @@ const SecondChart* ChosenSecondChart(const ArgumentParser& p) {
     for (const SecondChart& c : kSecondCharts) {
         const std::string pre = c.prefix;
         const bool any = p.Has(pre + "jd") || p.Has(pre + "date") || p.Has(pre + "zone") || p.Has(pre + "lat") ||
-                         p.Has(pre + "lon") || p.Has(pre + "unknown-time");
+                         p.Has(pre + "lon") || p.Has(pre + "unknown-time") || p.Has(pre + "place") ||
+                         (c.slot == slot::Tranz && p.Has("--transit-natal-zone"));
         if (!any) continue;
         if (chosen) throw UsageError("give either a transit or a partner chart, not both");
         chosen = &c;
@@ -163,15 +106,18 @@ std::string Motion(const AspectRow& a) {
     return a.motion ? "separating" : "applying";
 }
 
-void WriteTsv(std::ostream& out, const std::vector<Row>& rows) {
+void WriteTsv(std::ostream& out, const std::vector<Row>& rows, bool natalHouse = false) {
     auto value = [](double v) { return IsSet(v) ? Decimal(v) : std::string("-"); };
     auto whole = [](int v) { return v > 0 ? std::to_string(v) : std::string("-"); };
-    out << "id\tname\tlongitude\tlatitude\tdeclination\tspeed\tretrograde\tsign\thouse\n";
+    out << "id\tname\tlongitude\tlatitude\tdeclination\tspeed\tretrograde\tsign\thouse"
+        << (natalHouse ? "\tnatal_house\n" : "\n");
     for (const Row& r : rows) {
         const PL& p = *r.pl;
         out << r.id << '\t' << r.name << '\t' << value(p.delka) << '\t' << value(p.sirka) << '\t' << value(p.deklinace)
             << '\t' << value(p.rychlost) << '\t' << (HasDirection(r) ? (p.retr ? "1" : "0") : "-") << '\t'
-            << whole(p.znameni) << '\t' << whole(p.Dum) << '\n';
+            << whole(p.znameni) << '\t' << whole(p.Dum);
+        if (natalHouse) out << '\t' << whole(p.DumNat);
+        out << '\n';
     }
 }
 
@@ -183,7 +129,7 @@ void WriteAspectsTsv(std::ostream& out, const std::vector<AspectRow>& aspects) {
             << Decimal(a.cell->deviation) << '\t' << Decimal(a.cell->orb) << '\t' << Motion(a) << '\n';
 }
 
-void WriteJsonRows(std::ostream& out, const std::vector<Row>& rows, const std::string& indent) {
+void WriteJsonRows(std::ostream& out, const std::vector<Row>& rows, const std::string& indent, bool natalHouse = false) {
     auto value = [](double v) { return IsSet(v) ? Decimal(v) : std::string("null"); };
     auto whole = [](int v) { return v > 0 ? std::to_string(v) : std::string("null"); };
     out << "[\n";
@@ -193,7 +139,8 @@ void WriteJsonRows(std::ostream& out, const std::vector<Row>& rows, const std::s
             << ", \"longitude\": " << value(p.delka) << ", \"latitude\": " << value(p.sirka)
             << ", \"declination\": " << value(p.deklinace) << ", \"speed\": " << value(p.rychlost)
             << ", \"retrograde\": " << (HasDirection(rows[i]) ? (p.retr ? "true" : "false") : "null")
-            << ", \"sign\": " << whole(p.znameni) << ", \"house\": " << whole(p.Dum) << "}"
+            << ", \"sign\": " << whole(p.znameni) << ", \"house\": " << whole(p.Dum)
+            << (natalHouse ? ", \"natal_house\": " + whole(p.DumNat) : std::string()) << "}"
             << (i + 1 < rows.size() ? ",\n" : "\n");
     }
     out << indent << "]";
@@ -216,18 +163,21 @@ void WriteJsonAspects(std::ostream& out, const std::vector<AspectRow>& aspects) 
 
 int RunChartCommand(const CommandArgs& args, std::ostream& out, std::ostream& err) {
     ArgumentParser p = ChartOptions();
+    p.AddSwitch("--second-positions", "with a second chart: its positions instead, with the natal house of each");
     if (!ParseCommandLine(p, args, out, kChartHelp)) return 0;
     const std::string format = ReadFormat(p);
     if (p.Has("--parallels") && format != "tsv") throw UsageError("--parallels goes with --format tsv");
     Clovek in = ReadInput(p, "--");
-    if (!in.CasNeznamy && in.Dum <= 4 && in.MistoSirka > kQuadrantLatitudeLimit) {
-        err << "orvelan-cli: house system " << in.Dum << " is not computed beyond 66 degrees north; equal houses (system "
-            << kPolarFallbackSystem << ") are used\n";
-        in.Dum = kPolarFallbackSystem;
-    }
+    ApplyPolarRule(in, err);
     const SecondChart* second = ChosenSecondChart(p);
     Clovek other;
-    if (second) other = ReadInput(p, second->prefix, &in);
+    if (second) {
+        const bool natalZone = second->slot == slot::Tranz && p.Has("--transit-natal-zone");
+        other = ReadInput(p, second->prefix, &in, natalZone ? &in.Zona : nullptr);
+        ApplyPolarRule(other, err);
+    }
+    const bool secondPositions = p.Has("--second-positions");
+    if (secondPositions && !second) throw UsageError("--second-positions needs a partner or transit chart");
     const bool aspects = p.Has("--aspects") || second;
 
     CliEngine engine(p.Has("--sidereal"));
@@ -241,8 +191,9 @@ int RunChartCommand(const CommandArgs& args, std::ostream& out, std::ostream& er
 
     auto name = [&](int id) { return ObjectEnglishName(id, &engine->minorBodies); };
     std::vector<Row> rows;
+    const int rowSlot = secondPositions ? second->slot : slot;
     for (int id = 1; id <= obj::Count; ++id) {
-        const PL& pl = engine->chart[slot].pl[id];
+        const PL& pl = engine->chart[rowSlot].pl[id];
         if (IsSet(pl.delka)) rows.push_back({id, name(id), &pl});
     }
     std::vector<AspectRow> aspectRows;
@@ -262,16 +213,16 @@ int RunChartCommand(const CommandArgs& args, std::ostream& out, std::ostream& er
     if (format == "json") {
         if (aspects) {
             out << "{\n  \"objects\": ";
-            WriteJsonRows(out, rows, "  ");
+            WriteJsonRows(out, rows, "  ", secondPositions);
             out << ",\n  \"aspects\": ";
             WriteJsonAspects(out, aspectRows);
             out << "\n}\n";
         } else {
-            WriteJsonRows(out, rows, "");
+            WriteJsonRows(out, rows, "", secondPositions);
             out << "\n";
         }
     } else {
-        WriteTsv(out, rows);
+        WriteTsv(out, rows, secondPositions);
         if (aspects) WriteAspectsTsv(out, aspectRows);
         if (p.Has("--parallels")) WriteParallelRows(out, *engine, second ? second->slot : slot);
     }

@@ -23,6 +23,10 @@ int RunPeriodCommand(const CommandArgs& args, std::ostream& out, std::ostream& e
 int RunSearchCommand(const CommandArgs& args, std::ostream& out, std::ostream& err);
 // ephemeris: the positions of chosen bodies, or every value of one body, day by day.
 int RunEphemerisCommand(const CommandArgs& args, std::ostream& out, std::ostream& err);
+// composite: the midpoint chart of two persons; combined: the chart of their mean moment
+// and place.
+int RunCompositeCommand(const CommandArgs& args, std::ostream& out, std::ostream& err);
+int RunCombinedCommand(const CommandArgs& args, std::ostream& out, std::ostream& err);
 
 // places: the stored places whose names contain a text.
 int RunPlacesCommand(const CommandArgs& args, std::ostream& out, std::ostream& err);

@@ -34,6 +34,8 @@ const Command kCommands[] = {
     {"biorhythm", "the three biorhythm cycles and their marks day by day", RunBiorhythmCommand},
     {"tattvas", "the sixty tattva periods of a day from sunrise", RunTattvasCommand},
     {"import", "persons, places and events from the previous version's personal.dbm", RunImportCommand},
+    {"composite", "the composite (midpoint) chart of two persons", RunCompositeCommand},
+    {"combined", "the chart of the mean moment and place of two persons", RunCombinedCommand},
 };
 
 void PrintHelp(std::ostream& out) {

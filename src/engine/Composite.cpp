@@ -7,6 +7,22 @@
 
 namespace orvelan {
 
+Clovek CombinedInput(const Clovek& a, const Clovek& b) {
+    Clovek c;
+    c.ID = -2;
+    c.Sex = 2;
+    c.JD = (a.JD + b.JD) / 2.0;
+    c.DatumCas = CivilFromJulianDay(c.JD);
+    c.Zona = 0.0;
+    c.CasNeznamy = a.CasNeznamy || b.CasNeznamy;
+    c.Dum = a.Dum;
+    c.MistoID = 0;
+    c.MistoSirka = (a.MistoSirka + b.MistoSirka) / 2.0;
+    c.MistoDelka = (a.MistoDelka + b.MistoDelka) / 2.0;
+    c.stat = 0;
+    return c;
+}
+
 void ComputeComposite(EngineState& e) {
     const ChartData& a = e.chart[slot::Nat];
     const ChartData& b = e.chart[slot::Par];

@@ -48,4 +48,16 @@ int DisplayMasks::SeedMissing() {
     return static_cast<int>(missing.size());
 }
 
+void DisplayMasks::Write(int row, const std::string& value) {
+    // The table has no key: a missing row is inserted.
+    db_.Prepare("UPDATE Zobraz SET Hodnota = ? WHERE ID = ?").BindAll(value, row).Run();
+    if (db_.Changes() == 0) db_.Prepare("INSERT INTO Zobraz (ID, Hodnota) VALUES (?, ?)").BindAll(row, value).Run();
+}
+
+void DisplayMasks::WriteAll(const std::array<std::string, kRows>& masks) {
+    Transaction t(db_);
+    for (int row = 0; row < kRows; ++row) Write(row, masks[static_cast<std::size_t>(row)]);
+    t.Commit();
+}
+
 }  // namespace orvelan

@@ -31,6 +31,10 @@ public:
     // Inserts the default masks for the rows that have none; existing rows are never
     // changed, empty ones included. Returns the rows inserted.
     int SeedMissing();
+    // Writes one row (0..11), inserting it when missing.
+    void Write(int row, const std::string& value);
+    // Writes all twelve rows in one transaction.
+    void WriteAll(const std::array<std::string, kRows>& masks);
 
 private:
     Database& db_;

@@ -184,6 +184,30 @@ void PersonStore::RemoveEvent(std::int64_t id) {
     db_.Prepare("DELETE FROM Event WHERE ID = ?").Bind(1, id).Run();
 }
 
+std::int64_t PersonStore::InsertTransitEvent(const PersonEvent& e) {
+    Statement s = db_.Prepare("INSERT INTO Event (Osoba, Nazev, Datum, Misto, Zona) VALUES (?, ?, ?, ?, ?)");
+    s.BindAll(e.osoba, e.nazev, DateTextFromCivil(e.datum), e.misto, e.zona);
+    s.Run();
+    return db_.LastInsertRowId();
+}
+
+void PersonStore::UpdateTransitEvent(const PersonEvent& e) {
+    Statement s = db_.Prepare("UPDATE Event SET Osoba = ?, Nazev = ?, Datum = ?, Misto = ?, Zona = ? WHERE ID = ?");
+    s.BindAll(e.osoba, e.nazev, DateTextFromCivil(e.datum), e.misto, e.zona, e.id);
+    s.Run();
+}
+
+void PersonStore::SetResidence(std::int64_t person, std::int64_t misto) {
+    db_.Prepare("UPDATE Osoby SET Pobyt = ? WHERE ID = ?").BindAll(misto, person).Run();
+}
+
+std::optional<PersonEvent> PersonStore::FindEvent(std::int64_t id) const {
+    Statement s = db_.Prepare(std::string(kEventColumns) + "WHERE ID = ?");
+    s.Bind(1, id);
+    if (s.Step()) return ReadEvent(s);
+    return std::nullopt;
+}
+
 std::optional<int> PersonStore::StateOfPlace(std::int64_t misto) const { return PlaceStore(db_).StateOf(misto); }
 
 std::optional<double> PersonStore::ZoneAt(const ZoneTable& zones, std::int64_t misto,

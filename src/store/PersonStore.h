@@ -54,6 +54,12 @@ public:
     std::int64_t InsertEvent(const PersonEvent& e);
     void UpdateEvent(const PersonEvent& e);
     void RemoveEvent(std::int64_t id);
+    // The transit workspace's writes: an event with its zone (Osoba, Nazev, Datum, Misto,
+    // Zona; the note stays), and a person's residence (Pobyt, 0 = none).
+    std::int64_t InsertTransitEvent(const PersonEvent& e);
+    void UpdateTransitEvent(const PersonEvent& e);
+    void SetResidence(std::int64_t person, std::int64_t misto);
+    std::optional<PersonEvent> FindEvent(std::int64_t id) const;
 
     // The state (Mista.Stat) of a place, as PlaceStore::StateOf; none for a missing place.
     std::optional<int> StateOfPlace(std::int64_t misto) const;

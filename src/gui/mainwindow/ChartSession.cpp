@@ -116,7 +116,12 @@ QDateTime ChartSession::SetMoment(int slot, const QDateTime& local) {
     const QDateTime v = WholeMinute(SlotInputs::ClampYear(local));
     Clovek& c = Input(slot);
     c.DatumCas = SlotInputs::CivilFromDateTime(v);
-    inputs_->RenewZone(c);
+    if (slot == slot::Tranz) {
+        RenewTransitZone();
+        RenewTransitTitle();
+    } else {
+        inputs_->RenewZone(c);
+    }
     Compute(slot);
     return v;
 }
@@ -124,7 +129,10 @@ QDateTime ChartSession::SetMoment(int slot, const QDateTime& local) {
 ChartSession::PlaceResult ChartSession::SetPlace(int slot, int placeId) {
     Clovek& c = Input(slot);
     if (!inputs_->SetPlace(c, placeId)) return PlaceResult::NotFound;
-    inputs_->RenewZone(c);
+    if (slot == slot::Tranz)
+        RenewTransitZone();
+    else
+        inputs_->RenewZone(c);
     const bool polar = inputs_->ApplyPolarRule(c);
     Compute(slot);
     return polar ? PlaceResult::SetWithPolarSystem : PlaceResult::Set;

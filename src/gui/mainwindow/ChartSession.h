@@ -59,6 +59,8 @@ public:
     ZoneTable* Zones() const { return zones_.get(); }
     // The enabled aspect kinds, 20 characters "1"/"0" ("EnableAsp").
     const std::string& EnabledAspects() const { return enabledAspects_; }
+    // The enabled kinds changed (already stored): slots 2, 0, 3 and 4 are computed again.
+    void EnabledAspectsChanged(const std::string& enabled);
 
     // The names of the workspace lists in the current language.
     std::vector<NamedRow> Places(const QString& filter) const;
@@ -109,6 +111,53 @@ public:
     // Deletes the person and its events.
     void DeletePerson(int personId);
 
+    // --- Animation (ChartSessionPartner.cpp).
+    enum class StepResult { Moved, AtLastYear, AtFirstYear };
+    // Moves slot 0, 2 or 4 by `days` (computed): the local moment follows the state's zone
+    // (the transit's in person A's zone with "NeZona", and its title with it). A local moment
+    // beyond the pickers' years stops at 3000-12-31 23:59 or 1601-01-01 00:00.
+    StepResult StepMoment(int slot, double days);
+
+    // --- Partner and transit workspaces (ChartSessionPartner.cpp).
+    // Slot 3 on entering the partner workspace: while it has no person, the last partner
+    // ("LastPartner") or else a copy of person A. Not computed.
+    void PreparePartner();
+    // Whether a combined or composite chart stands in for person A.
+    bool SyntheticShown() const { return compositeShown_ || combinedShown_; }
+    // The combined chart into slot 2 (computed); false while a synthetic chart is shown.
+    bool MakeCombined();
+    // The composite chart into slot 1 (computed); false while a synthetic chart is shown.
+    bool MakeComposite();
+    // Leaves either chart and puts person A back into slot 2 (computed).
+    void CancelSynthetic();
+    // Slots 2 and 3 exchange their inputs (both computed); false while a synthetic chart is
+    // shown.
+    bool SwapPersons();
+    // Slot 4 on entering the transit workspace: set up for person A unless it was set up for
+    // the same person before (then kept). Returns true when it was set up anew. Computed.
+    bool EnterTransit(const QDateTime& now);
+    // The transit's title: "Transit" and its moment in the short date and time format.
+    void RenewTransitTitle();
+    // "NeZona": the transit moment in person A's zone (stored, slot 4 recomputed).
+    void SetTransitNatalZone(bool on);
+    bool TransitNatalZone() const;
+    // Person A's events (ID, title) by date; the person's ID when it is a stored person.
+    std::vector<NamedRow> Events(const QString& startsWith) const;
+    int PersonA() const { return Input(slot::Nat).ID; }
+    enum class EventResult { Set, NotFound, PlaceMissing };
+    // The event's moment, title and place into slot 4 (computed); the slot stays as it was
+    // when the event or its place is gone.
+    EventResult ChooseEvent(int eventId);
+    // Writes the transit into an event of person A; returns the event's ID (0: nothing
+    // written, no stored person A or no such event).
+    int SaveTransitIntoEvent(int eventId);
+    int SaveTransitAsEvent();
+    void DeleteEvent(int eventId);
+    // Person A's residence (0 = none); false (nothing written) without a stored person A.
+    bool StoreResidence(int placeId);
+    // Slot 4's zone: person A's with "NeZona", else the state's rules; then the JD.
+    void RenewTransitZone();
+
     // The settings key of a per-slot switch ("UkazDomy2").
     static std::string Key(const char* base, int slot);
 
@@ -129,6 +178,9 @@ private:
     std::array<bool, 6> showHouses_{true, true, true, true, true, true};
     bool compositeShown_ = false;
     bool combinedShown_ = false;
+    // Person A while a synthetic chart stands in for it.
+    Clovek savedPersonA_;
+    bool transitVisited_ = false;
     std::string enabledAspects_ = "11111111111111111111";
 };
 

@@ -42,6 +42,7 @@
 #include "gui/common/StoreWrite.h"
 #include "gui/graphics/ChartPalette.h"
 #include "gui/graphics/ChartWheel.h"
+#include "gui/graphics/TFrmAnimace.h"
 #include "gui/help/TFrmAbout.h"
 #include "gui/help/TFrmHelp.h"
 #include "gui/mainwindow/ChartSession.h"
@@ -152,6 +153,7 @@ TFrmHlavni::TFrmHlavni(DataStore& store, EngineState& engine, QWidget* parent)
     timer_->start();
 
     RegisterWindows();
+    ConnectPartnerTransit();
 
     const SettingsStore& s = store_.settings();
     resize(s.GetInt("Sirka1", 1000), s.GetInt("Vyska1", 800));
@@ -304,7 +306,6 @@ void TFrmHlavni::BuildLeftPanel() {
     connect(pageLevy_, &QTabWidget::currentChanged, this, &TFrmHlavni::OnTabChanged);
 
     buttonNezobraz_ = MakeButton("ButtonNezobraz", panelLevy_);
-    buttonNezobraz_->setEnabled(false);  // the list of objects not drawn is not part of the program yet
     buttonNezobraz_->hide();
     layout->addWidget(buttonNezobraz_);
 
@@ -341,10 +342,6 @@ void TFrmHlavni::BuildRightPanel() {
         pagePravy_->addTab(scroll, QString());
         ConnectWorkspace(panel);
     }
-    // The partner and transit workspaces show their inputs; their charts are not part of the
-    // program yet.
-    Par()->setEnabled(false);
-    Tranz()->setEnabled(false);
     layout->addWidget(pagePravy_, 1);
     connect(pagePravy_, &QTabWidget::currentChanged, this, &TFrmHlavni::OnTabChanged);
 
@@ -386,9 +383,6 @@ void TFrmHlavni::ConnectWorkspace(WorkspacePanel* panel) {
     if (panel->buttonUlozOsobu)
         connect(panel->buttonUlozOsobu, &QPushButton::clicked, this, &TFrmHlavni::OnSaveTedAsPerson);
     connect(panel->buttonMista, &QPushButton::clicked, this, [this, panel] { OnPlacesWindow(panel); });
-    // The selection windows are not part of the program yet.
-    panel->buttAspekty->setEnabled(false);
-    panel->buttZobraz->setEnabled(false);
     if (panel->eventList) panel->eventList->SetLoader([](const QString&) { return std::vector<NamedRow>{}; });
 }
 
@@ -505,6 +499,8 @@ void TFrmHlavni::SetCaptions() {
     buttonZrusKompozit_->setText(Phrase(1568));
     pageLevy_->SetCaptions();
     for (WorkspacePanel* panel : panels_) panel->SetCaptions();
+    ShowNatTabs();
+    EnableEventControls();
     if (ready_) RefreshDetails(true);
 }
 
@@ -541,7 +537,7 @@ void TFrmHlavni::OnChartChanged(int slot) {
     // natal chart of slot 2.
     const bool shown = slot == ChartSession::kAllSlots || slot == currentSlot_ ||
                        (slot == slot::Nat && (TwoRings(currentSlot_) || currentSlot_ == slot::Composite));
-    if (shown) RedrawWheel(true);
+    if (shown) RedrawWheel(!animationStep_);
 }
 
 void TFrmHlavni::LoadPersonIntoSlot(int slot) {
@@ -617,6 +613,8 @@ void TFrmHlavni::OnTabChanged(int index) {
         pageLevy_->setCurrentIndex(index);
     }
     if (!ready_) return;
+    // An animation moves only the workspace it was started on.
+    if (auto* animation = windows_->IfMade<TFrmAnimace>()) animation->Stop();
     // An object hovered in the chart shown before does not stay selected in another one.
     if (hovered_ != 0) {
         hovered_ = 0;
@@ -646,12 +644,10 @@ void TFrmHlavni::OnTabChanged(int index) {
         RedrawWheel(true);
         break;
     }
-    case Workspace::Par:
-    case Workspace::Tranz:
-        // The partner and transit charts are not part of the program yet: the wheel keeps
-        // the chart it shows.
-        break;
+    case Workspace::Par: EnterPartner(); break;
+    case Workspace::Tranz: EnterTransit(); break;
     }
+    ReopenSelectionWindows();
 }
 
 void TFrmHlavni::OnDateChanged(WorkspacePanel* panel, const QDateTime& value) {
@@ -667,6 +663,7 @@ void TFrmHlavni::OnDateChanged(WorkspacePanel* panel, const QDateTime& value) {
         panel->dateTime->setDateTime(used);
     }
     ShowLabels(panel, slot);
+    if (slot == slot::Tranz) panel->title->SetText(QString::fromStdString(Input(slot).Jmeno));
 }
 
 void TFrmHlavni::OnPlaceMoved(WorkspacePanel* panel, int placeId) {
@@ -677,6 +674,7 @@ void TFrmHlavni::OnPlaceMoved(WorkspacePanel* panel, int placeId) {
     if (result == ChartSession::PlaceResult::SetWithPolarSystem) panel->ShowHouseSystem(Input(slot).Dum);
     ShowLabels(panel, slot);
     if (panel->kind() == Workspace::Ted) StoreSetting("Domov", std::to_string(placeId));
+    if (panel->kind() == Workspace::Nat) EnablePersonAControls();
 }
 
 void TFrmHlavni::OnPlacesWindow(WorkspacePanel* panel) {
@@ -706,10 +704,18 @@ void TFrmHlavni::OnPersonsWindow(int preselected) {
 }
 
 void TFrmHlavni::OnPersonMoved(WorkspacePanel* panel, int personId) {
-    if (!ready_ || personId <= 0 || panel->kind() != Workspace::Nat) return;
+    if (!ready_ || personId <= 0) return;
+    if (panel->kind() == Workspace::Par) {
+        LoadPersonIntoSlot(slot::Par);
+        ShowSlot(panel, slot::Par);
+        panel->placeList->SetCurrentId(Input(slot::Par).MistoID);
+        return;
+    }
+    if (panel->kind() != Workspace::Nat || session_->SyntheticShown()) return;
     LoadPersonIntoSlot(slot::Nat);
     ShowSlot(panel, slot::Nat);
     panel->placeList->SetCurrentId(Input(slot::Nat).MistoID);
+    EnablePersonAControls();
 }
 
 void TFrmHlavni::OnTimeUnknown(WorkspacePanel* panel, bool unknown) {

@@ -101,6 +101,8 @@ public:
     int PanelWidth(const QWidget* panel) const;
     QPushButton* Button(const char* name) const;
     QMenu* PopupOsoby() const { return popupOsoby_; }
+    QMenu* PopupEvent() const { return popupEvent_; }
+    QPushButton* ButtonZrusKompozit() const { return buttonZrusKompozit_; }
     QMenu* PopupNastav() const { return popupNastav_; }
     // The windows of the registry (made on first use).
     TFrmOrbis* FrmOrbis() const;
@@ -168,6 +170,36 @@ private:
     void OnOrbis();
     void OnOrbsSaved();
     void OnAbout();
+    // Partner and transit workspaces (TFrmHlavniPartner.cpp).
+    void ConnectPartnerTransit();
+    // The selection windows of the wheel.
+    void RegisterSelectionWindows();
+    void RegisterAnimation();
+    // One animation step of `slot`: 0 moved, 1 stopped at the last year, -1 at the first.
+    int AnimationStep(int slot, double days);
+    // The selection windows that are open show the chart of the new workspace.
+    void ReopenSelectionWindows();
+    void OnReport(Report report);
+    void EnterPartner();
+    void EnterTransit();
+    void OnCombined();
+    void OnComposite();
+    void OnCancelSynthetic();
+    void OnSwap();
+    // The person panel of Nat and the buttons that need a stored person A: enabled only
+    // while slot 2 has a place and no synthetic chart stands in for person A.
+    void EnablePersonAControls();
+    // Caption and icon of the natal tabs: natal, combined or composite.
+    void ShowNatTabs();
+    void OnTransitNatalZone(bool on);
+    void OnEventChosen();
+    void OnSaveTransitIntoEvent();
+    void OnSaveTransitAsEvent();
+    void OnDeleteEvent();
+    void OnEventsOfPerson();
+    void ReloadEvents();
+    void EnableEventControls();
+    void OnResidence();
     void OnWheelMoved(QPoint position);
     void OnWheelClicked();
     void OnWheelResized();
@@ -215,7 +247,9 @@ private:
     QMenu* popupNastav_ = nullptr;
     QMenu* popupEditace_ = nullptr;
     QMenu* popupOsoby_ = nullptr;
+    QMenu* popupEvent_ = nullptr;
     int lastChosenPerson_ = 0;
+    bool animationStep_ = false;  // an animation step redraws the wheel without the details
 };
 
 }  // namespace orvelan

@@ -64,4 +64,27 @@ QIcon TabIcons::Transit() {
     });
 }
 
+QIcon TabIcons::Combined() {
+    // Two overlapping circles: two persons, one chart between them.
+    return Painted([](QPainter& p) {
+        p.setPen(QPen(QColor(40, 40, 40), 3));
+        p.setBrush(QColor(230, 160, 200, 160));
+        p.drawEllipse(QRectF(2, 8, 18, 18));
+        p.setBrush(QColor(130, 180, 230, 160));
+        p.drawEllipse(QRectF(12, 8, 18, 18));
+    });
+}
+
+QIcon TabIcons::Composite() {
+    // Two circles joined at their midpoint.
+    return Painted([](QPainter& p) {
+        p.setPen(QPen(QColor(40, 40, 40), 3));
+        p.setBrush(Qt::NoBrush);
+        p.drawEllipse(QRectF(2, 9, 14, 14));
+        p.drawEllipse(QRectF(16, 9, 14, 14));
+        p.setBrush(QColor(240, 200, 80));
+        p.drawEllipse(QRectF(11, 11, 10, 10));
+    });
+}
+
 }  // namespace orvelan

@@ -12,6 +12,9 @@ public:
     // 0 female, 1 male, anything else unknown.
     static QIcon Sex(int sex);
     static QIcon Transit();
+    // The natal tab while the combined or the composite chart stands in for person A.
+    static QIcon Combined();
+    static QIcon Composite();
 };
 
 }  // namespace orvelan
