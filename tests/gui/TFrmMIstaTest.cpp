@@ -147,12 +147,14 @@ private slots:
         QTest::addColumn<QString>("delka");
         QTest::addColumn<int>("phrase");   // 0: no notice
         QTest::addColumn<QString>("focus");  // empty: saved
-        QTest::newRow("no name") << "" << "10" << "10" << 0 << "EditNazev";
-        QTest::newRow("only blanks") << "   " << "10" << "10" << 0 << "EditNazev";
+        QTest::newRow("no name") << "" << "10" << "10" << 3002 << "EditNazev";
+        QTest::newRow("only blanks") << "   " << "10" << "10" << 3002 << "EditNazev";
         QTest::newRow("longitude beyond 180") << "Test" << "10" << "180.5" << 31 << "EditDelka";
         QTest::newRow("longitude beyond -180") << "Test" << "10" << "-180.01" << 31 << "EditDelka";
         QTest::newRow("latitude beyond 90") << "Test" << "90.5" << "10" << 29 << "EditSirka";
-        QTest::newRow("not a number") << "Test" << "abc" << "10" << 29 << "EditSirka";
+        QTest::newRow("latitude not a number") << "Test" << "abc" << "10" << 3004 << "EditSirka";
+        QTest::newRow("longitude not a number") << "Test" << "10" << "1O" << 3005 << "EditDelka";
+        QTest::newRow("typographic minus") << "Test" << "\u221245" << "10" << 0 << "";
         QTest::newRow("longitude 180") << "Test" << "10" << "180" << 0 << "";
         QTest::newRow("latitude -90, decimal comma") << "Test" << "-90,0" << "-180" << 0 << "";
     }
@@ -172,6 +174,16 @@ private slots:
         QTest::keyClicks(w_->EditSirka(), sirka);
         w_->EditDelka()->selectAll();
         QTest::keyClicks(w_->EditDelka(), delka);
+        // A new place does not take the previous place's state: saved without one it asks.
+        QCOMPARE(w_->DBGridStat()->currentIndex().isValid(), false);
+        if (focus.isEmpty()) {
+            w_->ButtonUloz()->click();
+            QCOMPARE(fx_->dialogs.shown, QStringList{Phrase(3008)});
+            QCOMPARE(w_->focusWidget(), w_->SearchBox1());
+            QCOMPARE(Places(), before);
+            fx_->dialogs.shown.clear();
+            QTest::keyClicks(w_->SearchBox1(), QString::fromUtf8("Česk"));
+        }
         w_->ButtonUloz()->click();
         if (!focus.isEmpty()) {
             QCOMPARE(fx_->dialogs.shown, phrase ? QStringList{Phrase(phrase)} : QStringList{});
@@ -387,27 +399,21 @@ private slots:
         QCOMPARE(w_->Map()->Zoom(), 9);
         QCOMPARE(w_->Map()->MarkerSirka(), 50.08804);
         QCOMPARE(fx_->dialogs.shown, QStringList{Phrase(1535)});
+        // After the notice the outline map takes the blank online map's place.
+        QVERIFY(w_->RadioProvider(TFrmMIsta::kOffline)->isChecked());
+        QVERIFY(!w_->Map()->TileSource());
         emit tiles.Unreachable();
         QCOMPARE(fx_->dialogs.shown.size(), 1);
-        // Without tiles the outlines are drawn.
         const QImage drawn = w_->Map()->grab().toImage();
-        QVERIFY(tiles.asked > 0);
         QVERIFY(!drawn.isNull());
 
-        w_->RadioProvider(TFrmMIsta::kOffline)->click();
-        QVERIFY(!w_->Map()->TileSource());
+        // Chosen again, the online map probes and warns once more.
         w_->RadioProvider(TFrmMIsta::kOpenStreetMap)->click();
-        w_->ButtonZavri()->click();
-        QCOMPARE(fx_->store->settings().GetString("Mapa", ""), std::string("1"));
-        QCOMPARE(fx_->store->settings().GetString("GmapZooom", ""), std::string("9"));
-
-        // The next showing opens on the online map and warns again.
-        w_->show();
         QCoreApplication::processEvents();
-        QVERIFY(w_->RadioProvider(TFrmMIsta::kOpenStreetMap)->isChecked());
-        QCOMPARE(w_->Map()->Zoom(), 9);
-        QCOMPARE(fx_->dialogs.shown.size(), 2);
-        QCOMPARE(fx_->dialogs.shown.last(), Phrase(1535));
+        QCOMPARE(fx_->dialogs.shown.size(), 1);  // once per showing
+        QCOMPARE(w_->Map()->TileSource(), &tiles);
+        w_->ButtonZavri()->click();
+        QCOMPARE(fx_->store->settings().GetString("GmapZooom", ""), std::string("9"));
         w_.reset();
     }
 

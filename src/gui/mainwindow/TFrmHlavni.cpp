@@ -23,6 +23,7 @@
 #include <QSplitter>
 #include <QSignalBlocker>
 #include <QStatusBar>
+#include <QTabBar>
 #include <QTabWidget>
 #include <QTableView>
 #include <QTimer>
@@ -64,6 +65,8 @@ namespace orvelan {
 namespace {
 constexpr int kDefaultPanelWidth = 185;
 constexpr int kMinimumWheel = 200;
+// The object column of the detail grids.
+constexpr int kDetailNameColumn = 80;
 
 QTableView* DetailView(const QString& name, DetailGridModel* model, QWidget* parent) {
     auto* view = new QTableView(parent);
@@ -81,7 +84,7 @@ QTableView* DetailView(const QString& name, DetailGridModel* model, QWidget* par
     view->horizontalHeader()->setMinimumSectionSize(20);
     view->horizontalHeader()->setSectionResizeMode(0, QHeaderView::Fixed);
     view->horizontalHeader()->setSectionResizeMode(1, QHeaderView::Stretch);
-    view->setColumnWidth(0, 80);
+    view->setColumnWidth(0, kDetailNameColumn);
     return view;
 }
 
@@ -139,6 +142,8 @@ TFrmHlavni::TFrmHlavni(DataStore& store, EngineState& engine, QWidget* parent)
     connect(image1_, &WheelImage::MouseMoved, this, &TFrmHlavni::OnWheelMoved);
     connect(image1_, &WheelImage::LeftClicked, this, [this] { OnWheelClicked(); });
     connect(image1_, &WheelImage::Resized, this, [this] { OnWheelResized(); });
+    // Leaving the wheel leaves no object emphasised and no status text behind.
+    connect(image1_, &WheelImage::MouseLeft, this, [this] { OnWheelMoved(QPoint(-1, -1)); });
 
     // The live clock of the here-and-now workspace runs from start-up.
     timer_ = new QTimer(this);
@@ -300,6 +305,9 @@ void TFrmHlavni::BuildRightPanel() {
     layout->setSpacing(3);
     pagePravy_ = new QTabWidget(panelPravy_);
     pagePravy_->setObjectName(QStringLiteral("PagePravy"));
+    // The workspace names are shown whole; the panel is made wide enough for them.
+    pagePravy_->tabBar()->setElideMode(Qt::ElideNone);
+    pagePravy_->tabBar()->setUsesScrollButtons(false);
     for (int w = 0; w < 4; ++w) {
         auto* panel = new WorkspacePanel(static_cast<Workspace>(w));
         panels_[static_cast<std::size_t>(w)] = panel;
@@ -507,8 +515,28 @@ void TFrmHlavni::OnChartChanged(int slot) {
     if (shown) RedrawWheel(true);
 }
 
+void TFrmHlavni::MarkNatalEdited(WorkspacePanel* panel) {
+    if (panel->kind() == Workspace::Nat && Input(slot::Nat).ID > 0) natEdited_ = true;
+}
+
+bool TFrmHlavni::SettleNatalEdits() {
+    if (!natEdited_) return true;
+    const int answer = Ask(Phrase(3007));
+    if (answer == TFrmDotaz::kNone) return false;
+    if (answer == TFrmDotaz::kYes) session_->UpdatePersonFrom(slot::Nat);
+    natEdited_ = false;
+    if (answer == TFrmDotaz::kYes) {
+        // The saved name may have changed the list.
+        const int keep = Nat()->personList->CurrentId();
+        ReloadPersons();
+        Nat()->personList->SetCurrentId(keep);
+    }
+    return true;
+}
+
 void TFrmHlavni::LoadPersonIntoSlot(int slot) {
     SearchList* persons = (slot == slot::Par ? Par() : Nat())->personList;
+    if (slot == slot::Nat) natEdited_ = false;
     if (session_->LoadPerson(slot, persons->CurrentId())) session_->Compute(slot);
 }
 
@@ -618,6 +646,7 @@ void TFrmHlavni::OnDateChanged(WorkspacePanel* panel, const QDateTime& value) {
         timer_->stop();
         panel->buttonTed->setEnabled(true);
     }
+    MarkNatalEdited(panel);
     const QDateTime used = session_->SetMoment(slot, value);
     if (used != value) {
         const QSignalBlocker block(panel->dateTime);
@@ -631,7 +660,13 @@ void TFrmHlavni::OnPlaceMoved(WorkspacePanel* panel, int placeId) {
     const int slot = SlotOf(panel->kind());
     const ChartSession::PlaceResult result = session_->SetPlace(slot, placeId);
     if (result == ChartSession::PlaceResult::NotFound) return;
+    MarkNatalEdited(panel);
     if (result == ChartSession::PlaceResult::SetWithPolarSystem) panel->ShowHouseSystem(Input(slot).Dum);
+    if (panel->kind() == Workspace::Ted && ClockLive()) {
+        // While the clock runs the chart stays the present instant, now in the new place's zone.
+        forceClock_ = true;
+        ClockTick();
+    }
     ShowLabels(panel, slot);
     if (panel->kind() == Workspace::Ted) StoreSetting("Domov", std::to_string(placeId));
 }
@@ -652,6 +687,7 @@ void TFrmHlavni::OnPersonsWindow(int preselected) {
     const int chosen = persons->ChoosePerson(preselected);
     QDir::setCurrent(programFolder_);
     if (chosen <= 0) return;
+    if (chosen != Input(slot::Nat).ID && !SettleNatalEdits()) return;
     lastChosenPerson_ = chosen;
     // The person chosen becomes the current row of the persons list, and so the natal chart.
     SearchList* list = Nat()->personList;
@@ -664,6 +700,11 @@ void TFrmHlavni::OnPersonsWindow(int preselected) {
 
 void TFrmHlavni::OnPersonMoved(WorkspacePanel* panel, int personId) {
     if (!ready_ || personId <= 0 || panel->kind() != Workspace::Nat) return;
+    if (personId != Input(slot::Nat).ID && !SettleNatalEdits()) {
+        // The person shown stays, with the changes on the workspace.
+        panel->personList->SetCurrentId(Input(slot::Nat).ID);
+        return;
+    }
     LoadPersonIntoSlot(slot::Nat);
     ShowSlot(panel, slot::Nat);
     panel->placeList->SetCurrentId(Input(slot::Nat).MistoID);
@@ -673,6 +714,7 @@ void TFrmHlavni::OnTimeUnknown(WorkspacePanel* panel, bool unknown) {
     if (!ready_) return;
     const int slot = SlotOf(panel->kind());
     panel->SetPickerShowsTime(!unknown);
+    MarkNatalEdited(panel);
     session_->SetTimeUnknown(slot, unknown);
     ShowDrawingBoxes(panel, slot);
 }
@@ -714,12 +756,14 @@ void TFrmHlavni::OnCuspAspects(WorkspacePanel* panel, bool on) {
 void TFrmHlavni::OnTitleEdited(WorkspacePanel* panel, const QString& text) {
     session_->SetTitle(SlotOf(panel->kind()), text.toStdString());
     if (!ready_) return;
+    MarkNatalEdited(panel);
     RedrawWheel(false);
     RefreshDetails(true);
 }
 
 void TFrmHlavni::OnSex(WorkspacePanel* panel, int sex) {
     session_->SetSex(SlotOf(panel->kind()), sex);
+    if (ready_) MarkNatalEdited(panel);
     if (ready_) RefreshDetails(true);
 }
 
@@ -760,6 +804,7 @@ void TFrmHlavni::OnSavePerson() {
     // The person on the wheel is the one written (the list may have been moved by a search).
     if (c.ID <= 0) return;
     session_->UpdatePersonFrom(slot::Nat);
+    natEdited_ = false;
     ReloadPersons();
     Nat()->personList->SetCurrentId(c.ID);
 }
@@ -776,6 +821,7 @@ void TFrmHlavni::OnSavePersonAs() {
         return;
     }
     c.ID = session_->InsertPersonFrom(slot);
+    natEdited_ = false;
     ReloadPersons();
     Nat()->personList->SetCurrentId(c.ID);
 }
@@ -796,6 +842,7 @@ void TFrmHlavni::OnDeletePerson() {
     if (!persons->SetCurrentId(persons->Model()->IdAt(next))) persons->SetFirst();
     LoadPersonIntoSlot(slot::Nat);
     ShowSlot(Nat(), slot::Nat);
+    Nat()->placeList->SetCurrentId(Input(slot::Nat).MistoID);
 }
 
 // ---------------------------------------------------------------------------------------------
@@ -828,17 +875,30 @@ int TFrmHlavni::PanelWidth(const QWidget* panel) const {
 // The narrowest a shown side panel may be: what its inputs need to show their texts whole
 // (a stored width from another font or screen would otherwise cut them off).
 int TFrmHlavni::ContentWidth(const QWidget* panel) const {
-    if (panel == panelLevy_) return panelLevy_->minimumSizeHint().width();
+    if (panel == panelLevy_) {
+        // The detail grids are read line by line: an aspect, the other object and the orb.
+        const QString sample = QStringLiteral("Sesquiquadrate Jupiter (") + Phrase(127) + QStringLiteral(" 10° 00´, S)");
+        const int grid = kDetailNameColumn + gridDetail_[0]->fontMetrics().horizontalAdvance(sample) + 12 +
+                         style()->pixelMetric(QStyle::PM_ScrollBarExtent) +
+                         4 * style()->pixelMetric(QStyle::PM_DefaultFrameWidth);
+        return std::max(panelLevy_->minimumSizeHint().width(), grid);
+    }
     int inputs = 0;
     for (const WorkspacePanel* p : panels_) inputs = std::max(inputs, p->sizeHint().width());
     const int frames = 4 * style()->pixelMetric(QStyle::PM_DefaultFrameWidth) + 2;
-    return inputs + style()->pixelMetric(QStyle::PM_ScrollBarExtent) + frames;
+    const int tabs = pagePravy_->tabPosition() == QTabWidget::North ? pagePravy_->tabBar()->sizeHint().width() : 0;
+    return std::max(inputs + style()->pixelMetric(QStyle::PM_ScrollBarExtent), tabs) + frames;
 }
 
 void TFrmHlavni::SetPanelWidths(int left, int right) {
     if (left > 0) left = std::max(left, ContentWidth(panelLevy_));
     if (right > 0) right = std::max(right, ContentWidth(panelPravy_));
     const int total = std::max(splitter_->width(), width());
+    // The wheel keeps at least 60 % of the window; the left panel gives way first, down to
+    // what its buttons need.
+    const int sides = total * 2 / 5;
+    if (left > 0 && left + right > sides)
+        left = std::max(panelLevy_->minimumSizeHint().width(), sides - right);
     const int centre = std::max(1, total - left - right - 2 * splitter_->handleWidth());
     splitter_->setSizes({left, centre, right});
 }
@@ -954,7 +1014,9 @@ void TFrmHlavni::RefreshStatusBar() {
         label->setFrameShape(QFrame::StyledPanel);
         label->setMinimumWidth(10);
         label->setToolTip(panels[i]);  // a panel too narrow for its text shows it whole here
-        statusBar_->addWidget(label, 1);
+        // The width is shared by what the texts need, so a long one (the dignities) is not cut
+        // while a short one has room to spare.
+        statusBar_->addWidget(label, std::max(1, label->fontMetrics().horizontalAdvance(panels[i])));
     }
 }
 
@@ -975,9 +1037,7 @@ void TFrmHlavni::OnWheelMoved(QPoint position) {
 }
 
 void TFrmHlavni::OnWheelClicked() {
-    WorkspacePanel* panel = CurrentPanel();
-    panel->ShrinkLists();
-    panel->title->Edit()->setFocus(Qt::MouseFocusReason);
+    CurrentPanel()->title->Edit()->setFocus(Qt::MouseFocusReason);
 }
 
 void TFrmHlavni::OnWheelResized() {

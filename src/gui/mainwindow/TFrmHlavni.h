@@ -203,6 +203,12 @@ private:
     QMenu* popupEditace_ = nullptr;
     QMenu* popupOsoby_ = nullptr;
     int lastChosenPerson_ = 0;
+    // The natal person's data were changed on the workspace and not saved yet.
+    bool natEdited_ = false;
+    // Asks whether the natal workspace's unsaved changes are to be saved before another
+    // person is shown: false when the user keeps the person shown.
+    bool SettleNatalEdits();
+    void MarkNatalEdited(WorkspacePanel* panel);
 };
 
 }  // namespace orvelan

@@ -12,6 +12,7 @@
 #include <QVBoxLayout>
 
 #include "engine/EngineState.h"
+#include "gui/common/Messages.h"
 #include "gui/common/UiContext.h"
 #include "store/DataStore.h"
 #include "store/EngineTables.h"
@@ -223,9 +224,17 @@ void TFrmOrbis::OnCellChanged(QTableWidgetItem* item) {
     if (!text.isEmpty()) {
         bool ok = false;
         value = text.toInt(&ok);
-        if (!ok) value = block[r][c];  // not a whole number: the cell keeps its orb
+        if (!ok || value < 0 || value > kMaxOrb) {
+            // Not a whole orb of 0..12: said so, and the cell keeps its orb with the focus on it.
+            filling_ = true;
+            item->setText(QString::number(block[r][c]));
+            filling_ = false;
+            Tell(Phrase(3006));
+            gridOrbis_->setCurrentItem(item);
+            gridOrbis_->setFocus(Qt::OtherFocusReason);
+            return;
+        }
     }
-    value = std::clamp(value, 0, kMaxOrb);
     block[r][c] = static_cast<std::uint8_t>(value);
     block[c][r] = static_cast<std::uint8_t>(value);
     filling_ = true;
