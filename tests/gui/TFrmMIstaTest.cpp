@@ -171,7 +171,11 @@ private slots:
         QCOMPARE(w_->focusWidget(), w_->EditNazev());
         QTest::keyClicks(w_->EditNazev(), name);
         w_->EditSirka()->selectAll();
-        QTest::keyClicks(w_->EditSirka(), sirka);
+        if (sirka.contains(QChar(0x2212))) {
+            w_->EditSirka()->insert(sirka);  // pasted: the key clicks know no such character
+        } else {
+            QTest::keyClicks(w_->EditSirka(), sirka);
+        }
         w_->EditDelka()->selectAll();
         QTest::keyClicks(w_->EditDelka(), delka);
         // A new place does not take the previous place's state: saved without one it asks.

@@ -63,7 +63,16 @@ private slots:
         QCOMPARE(w.GridOrbis()->item(0, 11)->text(), Phrase(843) + ", " + Phrase(844));
         QCOMPARE(w.GridOrbis()->item(0, 18)->text(), Phrase(416));
         QCOMPARE(w.GridOrbis()->columnWidth(0), 150);
-        QCOMPARE(w.GridOrbis()->rowHeight(0), 40);
+        QVERIFY(w.GridOrbis()->rowHeight(0) >= 40);
+        // No heading is cut: each fits its column and the heading row, wrapped at spaces.
+        const QFontMetrics fm(w.GridOrbis()->font());
+        for (int g = 1; g < w.GridOrbis()->columnCount(); ++g) {
+            const QString heading = w.GridOrbis()->item(0, g)->text();
+            const QRect needed = fm.boundingRect(QRect(0, 0, w.GridOrbis()->columnWidth(g) - 4, 1000),
+                                                 Qt::TextWordWrap, heading);
+            QVERIFY2(needed.width() <= w.GridOrbis()->columnWidth(g) - 4, qPrintable(heading));
+            QVERIFY2(needed.height() <= w.GridOrbis()->rowHeight(0) - 4, qPrintable(heading));
+        }
         QVERIFY(!(w.GridOrbis()->item(1, 0)->flags() & Qt::ItemIsEditable));
     }
 

@@ -19,7 +19,9 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QScrollArea>
+#include <QPainter>
 #include <QStyle>
+#include <QStyledItemDelegate>
 #include <QSplitter>
 #include <QSignalBlocker>
 #include <QStatusBar>
@@ -68,6 +70,49 @@ constexpr int kMinimumWheel = 200;
 // The object column of the detail grids.
 constexpr int kDetailNameColumn = 80;
 
+// The aspect lines of the detail grids in two columns: aspect and object on the left (cut
+// with "…" when the column is narrow), the orb and the S/A mark on the right, always whole.
+// The full line stays the cell's tip.
+class AspectLinesDelegate : public QStyledItemDelegate {
+public:
+    using QStyledItemDelegate::QStyledItemDelegate;
+    void paint(QPainter* p, const QStyleOptionViewItem& option, const QModelIndex& index) const override {
+        if (index.column() != 1) {
+            QStyledItemDelegate::paint(p, option, index);
+            return;
+        }
+        QStyleOptionViewItem o = option;
+        initStyleOption(&o, index);
+        // The item view turns line breaks into line separators.
+        QString text = o.text;
+        text.replace(QChar::LineSeparator, QLatin1Char('\n'));
+        o.text.clear();
+        o.widget->style()->drawControl(QStyle::CE_ItemViewItem, &o, p, o.widget);
+        p->save();
+        p->setPen(o.palette.color(o.state & QStyle::State_Selected ? QPalette::HighlightedText : QPalette::Text));
+        const QFontMetrics fm(o.font);
+        const QRect r = o.rect.adjusted(3, 1, -3, 0);
+        const QString orbWord = Phrase(127) + QLatin1Char(' ');
+        int y = r.top();
+        for (const QString& line : text.split(QLatin1Char('\n'))) {
+            const int open = line.lastIndexOf(QStringLiteral(" ("));
+            QString head = open > 0 ? line.left(open) : line;
+            QString tail = open > 0 ? line.mid(open + 2) : QString();
+            if (tail.endsWith(QLatin1Char(')'))) tail.chop(1);
+            if (tail.startsWith(orbWord)) tail = tail.mid(orbWord.size());
+            tail.replace(QStringLiteral(", "), QStringLiteral(" "));
+            const int tailWidth = fm.horizontalAdvance(tail);
+            const QRect lineRect(r.left(), y, r.width(), fm.height());
+            p->drawText(lineRect, Qt::AlignRight | Qt::AlignVCenter, tail);
+            const int headWidth = std::max(0, r.width() - tailWidth - 4);
+            p->drawText(QRect(r.left(), y, headWidth, fm.height()), Qt::AlignLeft | Qt::AlignVCenter,
+                        fm.elidedText(head, Qt::ElideRight, headWidth));
+            y += 15;
+        }
+        p->restore();
+    }
+};
+
 QTableView* DetailView(const QString& name, DetailGridModel* model, QWidget* parent) {
     auto* view = new QTableView(parent);
     view->setObjectName(name);
@@ -85,6 +130,7 @@ QTableView* DetailView(const QString& name, DetailGridModel* model, QWidget* par
     view->horizontalHeader()->setSectionResizeMode(0, QHeaderView::Fixed);
     view->horizontalHeader()->setSectionResizeMode(1, QHeaderView::Stretch);
     view->setColumnWidth(0, kDetailNameColumn);
+    view->setItemDelegate(new AspectLinesDelegate(view));
     return view;
 }
 
@@ -877,7 +923,7 @@ int TFrmHlavni::PanelWidth(const QWidget* panel) const {
 int TFrmHlavni::ContentWidth(const QWidget* panel) const {
     if (panel == panelLevy_) {
         // The detail grids are read line by line: an aspect, the other object and the orb.
-        const QString sample = QStringLiteral("Sesquiquadrate Jupiter (") + Phrase(127) + QStringLiteral(" 10° 00´, S)");
+        const QString sample = QStringLiteral("Quincunx Jupiter   10° 00´, S");
         const int grid = kDetailNameColumn + gridDetail_[0]->fontMetrics().horizontalAdvance(sample) + 12 +
                          style()->pixelMetric(QStyle::PM_ScrollBarExtent) +
                          4 * style()->pixelMetric(QStyle::PM_DefaultFrameWidth);

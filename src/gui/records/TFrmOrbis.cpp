@@ -1,11 +1,13 @@
 #include "gui/records/TFrmOrbis.h"
 
 #include <QComboBox>
+#include <QFontMetrics>
 #include <QGridLayout>
 #include <QHBoxLayout>
 #include <QHeaderView>
 #include <QLabel>
 #include <QPushButton>
+#include <QRegularExpression>
 #include <QSlider>
 #include <QSpinBox>
 #include <QTableWidget>
@@ -189,6 +191,21 @@ void TFrmOrbis::SetCaptions() {
         gridOrbis_->setItem(g, 0, FixedItem(GroupName(g)));
     }
     filling_ = false;
+    // The headings wrap within their columns; a column widens for its longest word and the
+    // heading row grows for the most lines, so that no heading is cut.
+    const QFontMetrics fm(gridOrbis_->font());
+    constexpr int kPadding = 8;
+    int height = 40;
+    for (int g = 1; g <= kGroups; ++g) {
+        const QString name = GroupName(g);
+        int width = 48;
+        for (const QString& word : name.split(QRegularExpression(QStringLiteral("\\s+")), Qt::SkipEmptyParts))
+            width = std::max(width, fm.horizontalAdvance(word) + kPadding);
+        gridOrbis_->setColumnWidth(g, width);
+        const QRect text = fm.boundingRect(QRect(0, 0, width - kPadding, 1000), Qt::TextWordWrap, name);
+        height = std::max(height, text.height() + kPadding);
+    }
+    gridOrbis_->setRowHeight(0, height);
 }
 
 void TFrmOrbis::ReadSettings() {
