@@ -23,6 +23,7 @@
 #include "store/PlaceStore.h"
 #include "gui/records/MapTileSource.h"
 #include "gui/records/MapView.h"
+#include "gui/common/NameListModel.h"
 #include "gui/records/TFrmMIsta.h"
 #include "gui/records/TFrmNewMisto.h"
 
@@ -154,7 +155,7 @@ private slots:
         QTest::newRow("latitude beyond 90") << "Test" << "90.5" << "10" << 29 << "EditSirka";
         QTest::newRow("latitude not a number") << "Test" << "abc" << "10" << 3004 << "EditSirka";
         QTest::newRow("longitude not a number") << "Test" << "10" << "1O" << 3005 << "EditDelka";
-        QTest::newRow("typographic minus") << "Test" << "\u221245" << "10" << 0 << "";
+        QTest::newRow("typographic minus") << "Test" << "\u221290" << "10" << 0 << "";
         QTest::newRow("longitude 180") << "Test" << "10" << "180" << 0 << "";
         QTest::newRow("latitude -90, decimal comma") << "Test" << "-90,0" << "-180" << 0 << "";
     }
@@ -186,7 +187,8 @@ private slots:
             QCOMPARE(w_->focusWidget(), w_->SearchBox1());
             QCOMPARE(Places(), before);
             fx_->dialogs.shown.clear();
-            QTest::keyClicks(w_->SearchBox1(), QString::fromUtf8("Česk"));
+            const auto* states = static_cast<const NameListModel*>(w_->DBGridStat()->model());
+            w_->DBGridStat()->setCurrentIndex(states->index(states->RowOfId(fx_->StateOfZone("Europe/Prague")), 0));
         }
         w_->ButtonUloz()->click();
         if (!focus.isEmpty()) {
@@ -296,6 +298,8 @@ private slots:
         const int before = Places();
         w_->ButtonNovy()->click();
         QTest::keyClicks(w_->EditNazev(), "Nove Mesto");
+        const auto* states = static_cast<const NameListModel*>(w_->DBGridStat()->model());
+        w_->DBGridStat()->setCurrentIndex(states->index(states->RowOfId(fx_->StateOfZone("Europe/Prague")), 0));
         w_->ButtonZavri()->click();
         QCOMPARE(w_->Reference(), -1);
         QCOMPARE(Places(), before + 1);
@@ -398,8 +402,8 @@ private slots:
 
         w_->Map()->SetZoom(9);
         w_->RadioProvider(TFrmMIsta::kOpenStreetMap)->click();
-        QCoreApplication::processEvents();
         QCOMPARE(w_->Map()->TileSource(), &tiles);
+        QCoreApplication::processEvents();  // the probe finds no network
         QCOMPARE(w_->Map()->Zoom(), 9);
         QCOMPARE(w_->Map()->MarkerSirka(), 50.08804);
         QCOMPARE(fx_->dialogs.shown, QStringList{Phrase(1535)});
@@ -411,7 +415,7 @@ private slots:
         const QImage drawn = w_->Map()->grab().toImage();
         QVERIFY(!drawn.isNull());
 
-        // Chosen again, the online map probes and warns once more.
+        // Chosen again, the online map stays: the notice comes once per showing.
         w_->RadioProvider(TFrmMIsta::kOpenStreetMap)->click();
         QCoreApplication::processEvents();
         QCOMPARE(fx_->dialogs.shown.size(), 1);  // once per showing
