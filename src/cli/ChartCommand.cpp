@@ -1,6 +1,9 @@
 // orvelan-cli chart (--jd JD | --date YYYY-MM-DDTHH:MM[:SS] --zone HOURS) --lat DEG --lon DEG
+//                   | --now --place ID
 //                   [--house 1..16] [--unknown-time] [--sidereal] [--format tsv|json]
 //                   [--aspects] [--transit-... | --partner-...]
+#include <chrono>
+#include <cstdio>
 #include <ostream>
 #include <string>
 #include <vector>
@@ -11,6 +14,7 @@
 #include "cli/CliInput.h"
 #include "cli/Commands.h"
 #include "cli/ParallelRows.h"
+#include "cli/ProgramFolder.h"
 #include "cli/UsageError.h"
 #include "engine/AspectKinds.h"
 #include "engine/Aspects.h"
@@ -18,6 +22,10 @@
 #include "engine/EngineState.h"
 #include "engine/ObjectCatalogue.h"
 #include "engine/TimeBase.h"
+#include "store/DatabaseFiles.h"
+#include "store/PlaceStore.h"
+#include "store/PresentMoment.h"
+#include "store/ZoneTable.h"
 
 namespace orvelan::cli {
 
@@ -39,6 +47,13 @@ const char* kChartHelp =
     "                          [--transit-lat DEG --transit-lon DEG]]\n"
     "                         [(--partner-jd JD | --partner-date ... --partner-zone HOURS)\n"
     "                          [--partner-lat DEG --partner-lon DEG] [--partner-unknown-time]]\n"
+    "       orvelan-cli chart --now --place ID [the options above but --jd, --date, --zone, --lat, --lon]\n"
+    "\n"
+    "With --now the chart is the present moment at a stored place: the computer's clock read\n"
+    "as Universal Time, in the zone the place's state has at that instant (the computer's own\n"
+    "zone plays no part). A first line then reads\n"
+    "  now local_time zone jd\n"
+    "(local time YYYY-MM-DDTHH:MM, zone in hours east, Julian day in Universal Time).\n"
     "\n"
     "Prints one row per object the chart has (objects that are not set are left out):\n"
     "  id name longitude latitude declination speed retrograde sign house\n"
@@ -68,6 +83,45 @@ const char* kChartHelp =
     "Orbs and settings are those of the databases in the program folder.\n"
     "\n"
     "options:\n";
+
+// "+2", "-3.5", "+5.75", "+0".
+std::string Hours(double h) {
+    char buf[32];
+    std::snprintf(buf, sizeof buf, "%+.6f", h);
+    std::string s = buf;
+    s.erase(s.find_last_not_of('0') + 1);
+    if (s.back() == '.') s.pop_back();
+    return s;
+}
+
+// The present minute at a stored place, computed as the here-and-now workspace computes it.
+Clovek PresentInput(const ArgumentParser& p, PresentMoment& moment) {
+    for (const char* o : {"--jd", "--date", "--zone", "--lat", "--lon"})
+        if (p.Has(o)) throw UsageError(std::string(o) + " does not go with --now (the place gives it)");
+    if (!p.Has("--place")) throw UsageError("--now needs --place ID");
+    const long long id = ParseInt("--place", p.Value("--place"));
+    Database personal = DatabaseFiles::OpenReadOnly(ProgramFolder(), "personal");
+    const auto place = PlaceStore(personal).Find(id);
+    if (!place) throw UsageError("--place: there is no place " + p.Value("--place"));
+    const ZoneTable zones = ZoneTable::Load(personal);
+    const auto since = std::chrono::duration_cast<std::chrono::minutes>(
+        std::chrono::system_clock::now().time_since_epoch());
+    const double universal = EncodeCivil(1970, 1, 1) + static_cast<double>(since.count()) / 1440.0;
+    moment = PresentAt(zones, place->stat, universal);
+    Clovek in;
+    in.Jmeno = "orvelan-cli";
+    in.DatumCas = moment.local;
+    in.Zona = moment.zone;
+    in.JD = moment.jd;
+    in.MistoID = static_cast<int>(place->id);
+    in.MistoSirka = place->sirka;
+    in.MistoDelka = place->delka;
+    in.stat = place->stat;
+    in.Dum = p.Has("--house") ? ParseInt("--house", p.Value("--house")) : 1;
+    if (in.Dum < 1 || in.Dum > 16) throw UsageError("--house: " + p.Value("--house") + " is not a house system 1..16");
+    in.CasNeznamy = p.Has("--unknown-time");
+    return in;
+}
 
 // The second chart asked for, or nullptr.
 const SecondChart* ChosenSecondChart(const ArgumentParser& p) {
@@ -167,7 +221,9 @@ int RunChartCommand(const CommandArgs& args, std::ostream& out, std::ostream& er
     if (!ParseCommandLine(p, args, out, kChartHelp)) return 0;
     const std::string format = ReadFormat(p);
     if (p.Has("--parallels") && format != "tsv") throw UsageError("--parallels goes with --format tsv");
-    Clovek in = ReadInput(p, "--");
+    const bool now = p.Has("--now");
+    PresentMoment moment;
+    Clovek in = now ? PresentInput(p, moment) : ReadInput(p, "--");
     ApplyPolarRule(in, err);
     const SecondChart* second = ChosenSecondChart(p);
     Clovek other;
@@ -210,7 +266,19 @@ int RunChartCommand(const CommandArgs& args, std::ostream& out, std::ostream& er
                 }
     }
 
-    if (format == "json") {
+    if (now && format == "json") {
+        const CivilDateTime t = DecodeCivil(moment.local);
+        char local[32];
+        std::snprintf(local, sizeof local, "%04d-%02d-%02dT%02d:%02d", t.year, t.month, t.day, t.hour, t.minute);
+        out << "{\n  \"now\": {\"local_time\": " << JsonString(local) << ", \"zone\": " << Decimal(moment.zone)
+            << ", \"jd\": " << Decimal(moment.jd) << "},\n  \"objects\": ";
+        WriteJsonRows(out, rows, "  ");
+        if (aspects) {
+            out << ",\n  \"aspects\": ";
+            WriteJsonAspects(out, aspectRows);
+        }
+        out << "\n}\n";
+    } else if (format == "json") {
         if (aspects) {
             out << "{\n  \"objects\": ";
             WriteJsonRows(out, rows, "  ", secondPositions);
@@ -222,6 +290,12 @@ int RunChartCommand(const CommandArgs& args, std::ostream& out, std::ostream& er
             out << "\n";
         }
     } else {
+        if (now) {
+            const CivilDateTime t = DecodeCivil(moment.local);
+            char local[32];
+            std::snprintf(local, sizeof local, "%04d-%02d-%02dT%02d:%02d", t.year, t.month, t.day, t.hour, t.minute);
+            out << "now\t" << local << '\t' << Hours(moment.zone) << '\t' << Decimal(moment.jd) << '\n';
+        }
         WriteTsv(out, rows, secondPositions);
         if (aspects) WriteAspectsTsv(out, aspectRows);
         if (p.Has("--parallels")) WriteParallelRows(out, *engine, second ? second->slot : slot);

@@ -68,6 +68,7 @@ ArgumentParser ChartOptions() {
     p.AddOption("--format", "tsv|json", "output format (default tsv)");
     p.AddSwitch("--aspects", "add the chart's aspects after the positions");
     p.AddSwitch("--parallels", "add the parallels (declination, latitude) at the end; tsv only");
+    p.AddSwitch("--now", "the present moment at --place, as the here-and-now workspace shows it");
     for (int i = 0; i < 2; ++i) {
         const std::string pre = kPrefixes[i], what = kWhat[i];
         p.AddOption(pre + "jd", "JD", what + " chart: Julian day in Universal Time (cross aspects)");

@@ -15,6 +15,7 @@
 #include "gui/graphics/ChartPalette.h"
 #include "gui/graphics/ChartWheel.h"
 #include "gui/graphics/GlyphPlacement.h"
+#include "gui/graphics/ShapeBuilder.h"
 #include "gui/graphics/WheelHeader.h"
 #include "gui/graphics/WheelGeometry.h"
 
@@ -260,6 +261,19 @@ private slots:
         QCOMPARE(placed, 10 - backwards);
     }
 
+    // Every house number's ink lies inside its disc; the narrow ones keep the 10-pixel disc.
+    void houseDiscsHoldTheirNumbers() {
+        const QFont font = ShapeBuilder::ArialFont(8, true);
+        const QFontMetricsF fm(font);
+        for (const char* label : {"I", "II", "III", "IV", "V", "VI", "VII", "VIII", "IX", "X", "XI", "XII"}) {
+            const double r = ChartWheel::HouseDiscRadius(font, QString::fromLatin1(label));
+            const QRectF ink = fm.tightBoundingRect(QString::fromLatin1(label));
+            QVERIFY2(ink.width() / 2.0 <= r - 1.0, label);
+            QVERIFY(r >= 10.0);
+        }
+        QCOMPARE(ChartWheel::HouseDiscRadius(font, QStringLiteral("I")), 10.0);
+    }
+
     void exactnessWidths() {
         QCOMPARE(ChartWheel::ExactnessWidth(0.0, 8.0, 300), 3.0);   // exact: width 3
         QCOMPARE(ChartWheel::ExactnessWidth(8.0, 8.0, 300), 0.6);   // at the orb's edge
@@ -473,19 +487,25 @@ private slots:
         QCOMPARE(WheelHeader::Lines(r, slot::Composite), QStringList{"Kompozit"});
     }
 
-    // The header's moment follows the locale's order of day, month and year, always with the
-    // full year (the short formats of Czech and US English have two-digit years).
-    void headerDateKeepsTheFullYear() {
+    // The header's moment is written in the interface language's one form (the form of the
+    // date pickers), whatever the computer's locale; an unknown time shows the date alone.
+    void headerMomentFollowsTheInterfaceLanguage() {
         const struct {
-            const char* locale;
+            int language;
+            bool unknownTime;
             const char* text;
-        } cases[] = {{"cs_CZ", "01.06.1926 9:30"}, {"sk_SK", "1. 6. 1926 9:30"}, {"en_US", "6/1/1926 9:30"},
-                     {"de_DE", "01.06.1926 09:30"}};
-        const double civil = EncodeCivil(1926, 6, 1, 9, 30);
+        } cases[] = {{0, false, "1. 6. 1926 09:30 (UT+1:00)"}, {1, false, "1. 6. 1926 09:30 (UT+1:00)"},
+                     {2, false, "01/06/1926 09:30 (UT+1:00)"},  {0, true, "1. 6. 1926 (UT+1:00)"},
+                     {2, true, "01/06/1926 (UT+1:00)"}};
+        QLocale::setDefault(QLocale(QStringLiteral("en_US")));
         for (const auto& c : cases) {
-            const QString text = QString::fromStdString(FormatDateTime(civil, WheelHeader::LocaleFormat(QLocale(c.locale))));
-            QVERIFY2(text.startsWith(QString::fromUtf8(c.text)), qPrintable(QString(c.locale) + ": " + text));
+            Clovek in;
+            in.DatumCas = EncodeCivil(1926, 6, 1, 9, 30);
+            in.Zona = 1.0;
+            in.CasNeznamy = c.unknownTime;
+            QCOMPARE(WheelHeader::Moment(in, c.language), QString::fromUtf8(c.text));
         }
+        QLocale::setDefault(QLocale::c());
     }
 
     void headerIsDrawnInItsColour() {

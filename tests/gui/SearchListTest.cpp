@@ -1,7 +1,7 @@
 // The search box over a name list: type-ahead to the first name beginning with the text,
 // Enter filtering to names containing it (removed again when nothing matches, and by the
-// next key), Escape, the down arrow, the ignored Delete key, and the list growing by five
-// rows while it has the focus.
+// next key), Escape, the down arrow, the ignored Delete key, a text that matches nothing,
+// the fixed height and the search text cleared when the focus leaves.
 #include <QtTest>
 
 #include <QLineEdit>
@@ -96,16 +96,57 @@ private slots:
         QVERIFY(list_->List()->hasFocus());
     }
 
-    void theListGrowsByFiveRowsWhileItHasTheFocus() {
+    // A text no name begins with does not leave the list on a row nobody chose: it goes back
+    // to the row it had before the typing began, and the box says that nothing matched.
+    void textMatchingNothingReturnsToTheRowBeforeTheSearch_data() {
+        QTest::addColumn<QString>("typed");
+        QTest::addColumn<std::vector<int>>("moves");
+        QTest::newRow("first letter matches, then nothing") << "Pxq" << std::vector<int>{3, 2};
+        QTest::newRow("nothing at all") << "Xyzqw" << std::vector<int>{};
+        QTest::newRow("long text") << QString(300, QLatin1Char('a')) << std::vector<int>{};
+    }
+    void textMatchingNothingReturnsToTheRowBeforeTheSearch() {
+        QFETCH(QString, typed);
+        QFETCH(std::vector<int>, moves);
+        list_->SetCurrentId(2);  // Kladno
+        list_->Search()->setFocus();
+        QTest::keyClicks(list_->Search(), typed);
+        QCOMPARE(list_->CurrentId(), 2);
+        QCOMPARE(moves_, moves);
+        QVERIFY(list_->NothingMatched());
+        // A text that matches again clears the mark.
+        list_->Search()->clear();
+        QTest::keyClicks(list_->Search(), "Br");
+        QVERIFY(!list_->NothingMatched());
+        QCOMPARE(list_->CurrentId(), 1);
+    }
+
+    // Nothing below the list moves under the pointer: the height stays whatever has the focus.
+    void theHeightStaysWhateverHasTheFocus() {
         other_->setFocus();
         QCOMPARE(list_->height(), 150);
         list_->Search()->setFocus();
-        QCOMPARE(list_->height(), 150 + 5 * 27);
-        list_->List()->setFocus();
-        QCOMPARE(list_->height(), 285);
-        other_->setFocus();
-        QCOMPARE(QApplication::focusWidget(), other_);
+        QTest::keyClicks(list_->Search(), "Pl");
         QCOMPARE(list_->height(), 150);
+        list_->List()->setFocus();
+        QCOMPARE(list_->height(), 150);
+    }
+
+    // An old search text does not stay beside a row it no longer names; a filter keeps its text.
+    void leavingClearsTheSearchTextButNotAFilter() {
+        list_->Search()->setFocus();
+        QTest::keyClicks(list_->Search(), "Pl");
+        list_->List()->setFocus();
+        QCOMPARE(list_->Search()->text(), QString("Pl"));  // still searching
+        other_->setFocus();
+        QCOMPARE(list_->Search()->text(), QString());
+        QCOMPARE(list_->CurrentId(), 3);
+        list_->Search()->setFocus();
+        QTest::keyClicks(list_->Search(), "dn");
+        QTest::keyClick(list_->Search(), Qt::Key_Return);
+        other_->setFocus();
+        QVERIFY(list_->filtered());
+        QCOMPARE(list_->Search()->text(), QString("dn"));
     }
 };
 

@@ -119,7 +119,8 @@ private slots:
     void presentMomentAtTheHomePlaceWithoutSeconds() {
         settings_.Set("Domov", std::to_string(kPrague));
         Clovek c;
-        Inputs().InitPresent(c, QDateTime(QDate(2024, 1, 15), QTime(12, 34, 56, 789)), true, "Now");
+        // The computer's clock at 11:34:56 UT: 12:34 in Prague, whatever zone the computer is in.
+        Inputs().InitPresent(c, QDateTime(QDate(2024, 1, 15), QTime(11, 34, 56, 789), Qt::UTC), true, "Now");
         QCOMPARE(c.ID, -1);
         QCOMPARE(c.Jmeno, std::string("Now"));
         QCOMPARE(c.Sex, 2);
@@ -128,6 +129,35 @@ private slots:
         QCOMPARE(c.MistoID, kPrague);
         QCOMPARE(c.Zona, 1.0);  // Central European Time in January
         QVERIFY(std::fabs(c.JD - (2460324.5 + (11.0 + 34.0 / 60.0) / 24.0)) < 1e-9);
+    }
+
+    // The clock's instant as local time of the place around the changes of summer time. The
+    // EU changes at 01:00 UT on the last Sundays of March and October (Directive 2000/84/EC):
+    // in 2024 on 31 March and 27 October. The local time and zone must give back the instant.
+    void presentMomentAcrossSummerTimeChanges_data() {
+        QTest::addColumn<QDateTime>("universal");
+        QTest::addColumn<QDateTime>("local");
+        QTest::addColumn<double>("zone");
+        const auto ut = [](int month, int day, int h, int m) { return QDateTime(QDate(2024, month, day), QTime(h, m), Qt::UTC); };
+        const auto local = [](int month, int day, int h, int m) { return QDateTime(QDate(2024, month, day), QTime(h, m)); };
+        QTest::newRow("before spring change") << ut(3, 31, 0, 59) << local(3, 31, 1, 59) << 1.0;
+        QTest::newRow("after spring change") << ut(3, 31, 1, 30) << local(3, 31, 3, 30) << 2.0;
+        QTest::newRow("summer") << ut(7, 1, 10, 0) << local(7, 1, 12, 0) << 2.0;
+        QTest::newRow("repeated hour, first pass") << ut(10, 27, 0, 30) << local(10, 27, 2, 30) << 2.0;
+        QTest::newRow("repeated hour, second pass") << ut(10, 27, 1, 30) << local(10, 27, 2, 30) << 1.0;
+        QTest::newRow("after autumn change") << ut(10, 27, 2, 0) << local(10, 27, 3, 0) << 1.0;
+    }
+    void presentMomentAcrossSummerTimeChanges() {
+        QFETCH(QDateTime, universal);
+        QFETCH(QDateTime, local);
+        QFETCH(double, zone);
+        Clovek c;
+        QVERIFY(Inputs().SetPlace(c, kPrague));
+        Inputs().SetPresent(c, universal, false);
+        QCOMPARE(SlotInputs::DateTimeFromCivil(c.DatumCas), local);
+        QCOMPARE(c.Zona, zone);
+        const double jd = 2440587.5 + universal.toSecsSinceEpoch() / 86400.0;  // JD of 1970-01-01 0h UT
+        QVERIFY(std::fabs(c.JD - jd) < 1e-8);
     }
 
     void yearsAreHeldWithinThePickerBounds_data() {

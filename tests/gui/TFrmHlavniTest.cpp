@@ -142,7 +142,9 @@ class TFrmHlavniTest : public QObject {
     orvelan::testing::TestClock* clock_ = nullptr;
 
 private slots:
-    void init() { clock_ = &orvelan::testing::TestClock::Install(QDateTime(QDate(2024, 3, 10), QTime(12, 0, 37))); }
+    // The computer's clock reads Universal Time: 11:00:37 UT is 12:00:37 in Prague (CET).
+    static QDateTime Ut(int h, int m, int sec) { return QDateTime(QDate(2024, 3, 10), QTime(h, m, sec), Qt::UTC); }
+    void init() { clock_ = &orvelan::testing::TestClock::Install(Ut(11, 0, 37)); }
     void cleanup() { Clock::SetInstance(nullptr); }
 
     void freshFolderStartsOnThePresentMomentAtHome() {
@@ -261,7 +263,7 @@ private slots:
         QCOMPARE(SlotInputs::DateTimeFromCivil(e.input[slot::Ted].DatumCas).time(), QTime(12, 0));
         QCOMPARE(e.chart[slot::Ted].pl[obj::Moon].delka, moonAt1200);
 
-        clock_->Set(QDateTime(QDate(2024, 3, 10), QTime(12, 1, 0)));
+        clock_->Set(Ut(11, 1, 0));
         w.ClockTick();
         QCOMPARE(SlotInputs::DateTimeFromCivil(e.input[slot::Ted].DatumCas).time(), QTime(12, 1));
         QVERIFY(e.chart[slot::Ted].pl[obj::Moon].delka != moonAt1200);
@@ -270,16 +272,41 @@ private slots:
         w.Ted()->dateTime->setDateTime(QDateTime(QDate(2000, 1, 1), QTime(0, 0)));
         QVERIFY(!w.ClockLive());
         QVERIFY(w.Ted()->buttonTed->isEnabled());
-        clock_->Set(QDateTime(QDate(2024, 3, 10), QTime(12, 2, 0)));
+        clock_->Set(Ut(11, 2, 0));
         w.ClockTick();
         QCOMPARE(SlotInputs::DateTimeFromCivil(e.input[slot::Ted].DatumCas), QDateTime(QDate(2000, 1, 1), QTime(0, 0)));
 
         // "Now" renews at once, with the seconds of the moment.
-        clock_->Set(QDateTime(QDate(2024, 3, 10), QTime(12, 0, 37)));
+        clock_->Set(Ut(11, 0, 37));
         w.Ted()->buttonTed->click();
         QCOMPARE(SlotInputs::DateTimeFromCivil(e.input[slot::Ted].DatumCas), QDateTime(QDate(2024, 3, 10), QTime(12, 0, 37)));
         QVERIFY(!w.Ted()->buttonTed->isEnabled());
         QVERIFY(w.ClockLive());
+    }
+
+    // "Now" is the clock's instant whatever zone the computer is in: shown as the local time of
+    // the chosen place, and the same instant (JD) when the place moves to another zone.
+    void presentMomentIsTheInstantInThePlacesZone() {
+        Run run;
+        const int murmansk = run.AddPlace("Murmansk test", 68.97917, 33.09251, 304);  // Europe/Moscow, UT+3
+        QVERIFY(run.Start());
+        TFrmHlavni& w = run.w();
+        const Clovek& now = run.e().input[slot::Ted];
+        // JD of 2024-03-10 0h UT is 2460379.5 (Meeus, Astronomical Algorithms, ch. 7).
+        const double jd = 2460379.5 + 11.0 / 24.0;
+        QVERIFY(std::fabs(now.JD - jd) < 1e-7);
+        SearchList* places = w.Ted()->placeList;
+        places->List()->setFocus();
+        places->List()->setCurrentIndex(places->Model()->index(places->Model()->RowOfId(murmansk), 0));
+        QCOMPARE(now.MistoID, murmansk);
+        QCOMPARE(now.Zona, 3.0);
+        QCOMPARE(SlotInputs::DateTimeFromCivil(now.DatumCas), QDateTime(QDate(2024, 3, 10), QTime(14, 0, 37)));
+        QVERIFY(std::fabs(now.JD - (jd + 37.0 / 86400.0)) < 1e-7);
+        QVERIFY(w.ClockLive());
+        // The next minute is the place's next minute.
+        clock_->Set(Ut(11, 1, 0));
+        w.ClockTick();
+        QCOMPARE(SlotInputs::DateTimeFromCivil(now.DatumCas), QDateTime(QDate(2024, 3, 10), QTime(14, 1, 0)));
     }
 
     void unknownTimeRemovesHousesAnglesAndLotsFromTheGrid() {
@@ -403,6 +430,52 @@ private slots:
         QTest::mouseMove(w.Image1(), QPoint(2, w.Image1()->height() - 3));
         QCOMPARE(w.HoveredObject(), 0);
         QVERIFY(w.StatusBar()->findChildren<QLabel*>(QString(), Qt::FindDirectChildrenOnly).isEmpty());
+
+        // Leaving the wheel straight from the Sun leaves no emphasis and no status text.
+        QTest::mouseMove(w.Image1(), QPoint(sun.x + half, sun.y + half));
+        QCOMPARE(w.HoveredObject(), int(obj::Sun));
+        QEvent leave(QEvent::Leave);
+        QApplication::sendEvent(w.Image1(), &leave);
+        QCOMPARE(w.HoveredObject(), 0);
+        QVERIFY(w.StatusBar()->findChildren<QLabel*>(QString(), Qt::FindDirectChildrenOnly).isEmpty());
+    }
+
+    // A date changed on the natal workspace is not dropped when another person is picked:
+    // Yes writes it to the person, No drops it, closing the question keeps the person shown.
+    void unsavedNatalEditsAreAskedAbout() {
+        Run run;
+        run.ClearPersons();
+        const int adam = run.AddPerson("Adam", QDateTime(QDate(1970, 1, 1), QTime(10, 0)), kHome);
+        const int bara = run.AddPerson("Bara", QDateTime(QDate(1971, 1, 1), QTime(10, 0)), kHome);
+        QVERIFY(run.Start());
+        TFrmHlavni& w = run.w();
+        w.PagePravy()->setCurrentIndex(1);
+        ChoosePerson(w, adam);
+        const QDateTime edited(QDate(1970, 1, 2), QTime(11, 30));
+        PersonStore persons(run.program->store().files().personal());
+        orvelan::testing::DialogScript script;
+
+        w.Nat()->dateTime->setDateTime(edited);
+        script.Answer(TFrmDotaz::kNone);
+        ChoosePerson(w, bara);
+        QCOMPARE(script.shown, QStringList{Phrase(3007)});
+        QCOMPARE(run.e().input[slot::Nat].ID, adam);
+        QCOMPARE(w.Nat()->personList->CurrentId(), adam);
+        QCOMPARE(SlotInputs::DateTimeFromCivil(run.e().input[slot::Nat].DatumCas), edited);
+
+        script.Answer(TFrmDotaz::kNo);
+        ChoosePerson(w, bara);
+        QCOMPARE(run.e().input[slot::Nat].ID, bara);
+        QCOMPARE(SlotInputs::DateTimeFromCivil(persons.Find(adam)->datum), QDateTime(QDate(1970, 1, 1), QTime(10, 0)));
+
+        ChoosePerson(w, adam);  // nothing edited: no question
+        QCOMPARE(script.shown.size(), 2);
+        w.Nat()->dateTime->setDateTime(edited);
+        script.Answer(TFrmDotaz::kYes);
+        ChoosePerson(w, bara);
+        QCOMPARE(script.shown.size(), 3);
+        QCOMPARE(run.e().input[slot::Nat].ID, bara);
+        QCOMPARE(SlotInputs::DateTimeFromCivil(persons.Find(adam)->datum), edited);
     }
 
     void wheelIsExportedAsJpeg() {
@@ -476,7 +549,8 @@ private slots:
         Run run;
         run.ClearPersons();
         const int first = run.AddPerson("Adam", QDateTime(QDate(1970, 1, 1), QTime(10, 0)), kHome);
-        const int second = run.AddPerson("Bara", QDateTime(QDate(1971, 1, 1), QTime(10, 0)), kHome);
+        const int elsewhere = run.AddPlace("Jinde", 49.0, 17.0, kCzechia);
+        const int second = run.AddPerson("Bara", QDateTime(QDate(1971, 1, 1), QTime(10, 0)), elsewhere);
         {
             Database db(run.folder.File("personal").string());
             PersonEvent ev;
@@ -501,6 +575,7 @@ private slots:
         QCOMPARE(script.shown, QStringList({Phrase(1251), Phrase(1251)}));
         QCOMPARE(w.Nat()->personList->RowCount(), 1);
         QCOMPARE(run.e().input[slot::Nat].ID, second);  // the next person is shown
+        QCOMPARE(w.Nat()->placeList->CurrentId(), elsewhere);  // with that person's place
         PersonStore persons(run.program->store().files().personal());
         QVERIFY(!persons.Find(first));
         QVERIFY(persons.Events(first).empty());

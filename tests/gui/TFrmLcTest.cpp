@@ -293,8 +293,10 @@ private slots:
         QCOMPARE(Focused(), w_->EditNazev());
         QVERIFY(!w_->EditKod()->isReadOnly());
         QVERIFY(!w_->ButtonUlozRok()->isEnabled());
-        w_->ButtonUloz()->click();  // no name
+        w_->ButtonUloz()->click();  // no name: said so
+        QCOMPARE(fx_->dialogs.shown, QStringList{Phrase(3003)});
         QCOMPARE(Focused(), w_->EditNazev());
+        fx_->dialogs.shown.clear();
         QTest::keyClicks(w_->EditNazev(), "Atlantida");
         w_->ButtonUloz()->click();  // no code
         QCOMPARE(Focused(), w_->EditKod());

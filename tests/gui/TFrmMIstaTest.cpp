@@ -23,6 +23,7 @@
 #include "store/PlaceStore.h"
 #include "gui/records/MapTileSource.h"
 #include "gui/records/MapView.h"
+#include "gui/common/NameListModel.h"
 #include "gui/records/TFrmMIsta.h"
 #include "gui/records/TFrmNewMisto.h"
 
@@ -147,12 +148,14 @@ private slots:
         QTest::addColumn<QString>("delka");
         QTest::addColumn<int>("phrase");   // 0: no notice
         QTest::addColumn<QString>("focus");  // empty: saved
-        QTest::newRow("no name") << "" << "10" << "10" << 0 << "EditNazev";
-        QTest::newRow("only blanks") << "   " << "10" << "10" << 0 << "EditNazev";
+        QTest::newRow("no name") << "" << "10" << "10" << 3002 << "EditNazev";
+        QTest::newRow("only blanks") << "   " << "10" << "10" << 3002 << "EditNazev";
         QTest::newRow("longitude beyond 180") << "Test" << "10" << "180.5" << 31 << "EditDelka";
         QTest::newRow("longitude beyond -180") << "Test" << "10" << "-180.01" << 31 << "EditDelka";
         QTest::newRow("latitude beyond 90") << "Test" << "90.5" << "10" << 29 << "EditSirka";
-        QTest::newRow("not a number") << "Test" << "abc" << "10" << 29 << "EditSirka";
+        QTest::newRow("latitude not a number") << "Test" << "abc" << "10" << 3004 << "EditSirka";
+        QTest::newRow("longitude not a number") << "Test" << "10" << "1O" << 3005 << "EditDelka";
+        QTest::newRow("typographic minus") << "Test" << "\u221290" << "10" << 0 << "";
         QTest::newRow("longitude 180") << "Test" << "10" << "180" << 0 << "";
         QTest::newRow("latitude -90, decimal comma") << "Test" << "-90,0" << "-180" << 0 << "";
     }
@@ -169,9 +172,24 @@ private slots:
         QCOMPARE(w_->focusWidget(), w_->EditNazev());
         QTest::keyClicks(w_->EditNazev(), name);
         w_->EditSirka()->selectAll();
-        QTest::keyClicks(w_->EditSirka(), sirka);
+        if (sirka.contains(QChar(0x2212))) {
+            w_->EditSirka()->insert(sirka);  // pasted: the key clicks know no such character
+        } else {
+            QTest::keyClicks(w_->EditSirka(), sirka);
+        }
         w_->EditDelka()->selectAll();
         QTest::keyClicks(w_->EditDelka(), delka);
+        // A new place does not take the previous place's state: saved without one it asks.
+        QCOMPARE(w_->DBGridStat()->currentIndex().isValid(), false);
+        if (focus.isEmpty()) {
+            w_->ButtonUloz()->click();
+            QCOMPARE(fx_->dialogs.shown, QStringList{Phrase(3008)});
+            QCOMPARE(w_->focusWidget(), w_->SearchBox1());
+            QCOMPARE(Places(), before);
+            fx_->dialogs.shown.clear();
+            const auto* states = static_cast<const NameListModel*>(w_->DBGridStat()->model());
+            w_->DBGridStat()->setCurrentIndex(states->index(states->RowOfId(fx_->StateOfZone("Europe/Prague")), 0));
+        }
         w_->ButtonUloz()->click();
         if (!focus.isEmpty()) {
             QCOMPARE(fx_->dialogs.shown, phrase ? QStringList{Phrase(phrase)} : QStringList{});
@@ -280,6 +298,8 @@ private slots:
         const int before = Places();
         w_->ButtonNovy()->click();
         QTest::keyClicks(w_->EditNazev(), "Nove Mesto");
+        const auto* states = static_cast<const NameListModel*>(w_->DBGridStat()->model());
+        w_->DBGridStat()->setCurrentIndex(states->index(states->RowOfId(fx_->StateOfZone("Europe/Prague")), 0));
         w_->ButtonZavri()->click();
         QCOMPARE(w_->Reference(), -1);
         QCOMPARE(Places(), before + 1);
@@ -382,32 +402,26 @@ private slots:
 
         w_->Map()->SetZoom(9);
         w_->RadioProvider(TFrmMIsta::kOpenStreetMap)->click();
-        QCoreApplication::processEvents();
         QCOMPARE(w_->Map()->TileSource(), &tiles);
+        QCoreApplication::processEvents();  // the probe finds no network
         QCOMPARE(w_->Map()->Zoom(), 9);
         QCOMPARE(w_->Map()->MarkerSirka(), 50.08804);
         QCOMPARE(fx_->dialogs.shown, QStringList{Phrase(1535)});
+        // After the notice the outline map takes the blank online map's place.
+        QVERIFY(w_->RadioProvider(TFrmMIsta::kOffline)->isChecked());
+        QVERIFY(!w_->Map()->TileSource());
         emit tiles.Unreachable();
         QCOMPARE(fx_->dialogs.shown.size(), 1);
-        // Without tiles the outlines are drawn.
         const QImage drawn = w_->Map()->grab().toImage();
-        QVERIFY(tiles.asked > 0);
         QVERIFY(!drawn.isNull());
 
-        w_->RadioProvider(TFrmMIsta::kOffline)->click();
-        QVERIFY(!w_->Map()->TileSource());
+        // Chosen again, the online map stays: the notice comes once per showing.
         w_->RadioProvider(TFrmMIsta::kOpenStreetMap)->click();
-        w_->ButtonZavri()->click();
-        QCOMPARE(fx_->store->settings().GetString("Mapa", ""), std::string("1"));
-        QCOMPARE(fx_->store->settings().GetString("GmapZooom", ""), std::string("9"));
-
-        // The next showing opens on the online map and warns again.
-        w_->show();
         QCoreApplication::processEvents();
-        QVERIFY(w_->RadioProvider(TFrmMIsta::kOpenStreetMap)->isChecked());
-        QCOMPARE(w_->Map()->Zoom(), 9);
-        QCOMPARE(fx_->dialogs.shown.size(), 2);
-        QCOMPARE(fx_->dialogs.shown.last(), Phrase(1535));
+        QCOMPARE(fx_->dialogs.shown.size(), 1);  // once per showing
+        QCOMPARE(w_->Map()->TileSource(), &tiles);
+        w_->ButtonZavri()->click();
+        QCOMPARE(fx_->store->settings().GetString("GmapZooom", ""), std::string("9"));
         w_.reset();
     }
 

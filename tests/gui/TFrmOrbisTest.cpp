@@ -10,6 +10,7 @@
 #include <QTableWidget>
 
 #include "engine/EngineState.h"
+#include "gui/DialogScript.h"
 #include "gui/common/UiContext.h"
 #include "gui/records/TFrmOrbis.h"
 #include "store/DataStore.h"
@@ -62,21 +63,29 @@ private slots:
         QCOMPARE(w.GridOrbis()->item(0, 11)->text(), Phrase(843) + ", " + Phrase(844));
         QCOMPARE(w.GridOrbis()->item(0, 18)->text(), Phrase(416));
         QCOMPARE(w.GridOrbis()->columnWidth(0), 150);
-        QCOMPARE(w.GridOrbis()->rowHeight(0), 40);
+        QVERIFY(w.GridOrbis()->rowHeight(0) >= 40);
+        // No heading is cut: each fits its column and the heading row, wrapped at spaces.
+        const QFontMetrics fm(w.GridOrbis()->font());
+        for (int g = 1; g < w.GridOrbis()->columnCount(); ++g) {
+            const QString heading = w.GridOrbis()->item(0, g)->text();
+            const QRect needed = fm.boundingRect(QRect(0, 0, w.GridOrbis()->columnWidth(g) - 4, 1000),
+                                                 Qt::TextWordWrap, heading);
+            QVERIFY2(needed.width() <= w.GridOrbis()->columnWidth(g) - 4, qPrintable(heading));
+            QVERIFY2(needed.height() <= w.GridOrbis()->rowHeight(0) - 4, qPrintable(heading));
+        }
         QVERIFY(!(w.GridOrbis()->item(1, 0)->flags() & Qt::ItemIsEditable));
     }
 
-    // Entered values are held within 0..12 and mirrored to the other half of the block.
-    void cellValuesAreValidatedAndMirrored_data() {
+    // Whole orbs 0..12 are taken and mirrored to the other half of the block.
+    void cellValuesAreMirrored_data() {
         QTest::addColumn<int>("block");
         QTest::addColumn<QString>("typed");
         QTest::addColumn<int>("expected");
-        QTest::newRow("above the largest orb") << 0 << "15" << 12;
-        QTest::newRow("negative") << 0 << "-3" << 0;
+        QTest::newRow("largest orb") << 0 << "12" << 12;
         QTest::newRow("empty") << 0 << "" << 0;
         QTest::newRow("in range, other aspects") << 5 << "7" << 7;
     }
-    void cellValuesAreValidatedAndMirrored() {
+    void cellValuesAreMirrored() {
         QFETCH(int, block);
         QFETCH(QString, typed);
         QFETCH(int, expected);
@@ -89,13 +98,27 @@ private slots:
         QCOMPARE(int(engine_->orbs.v[block][2][1]), expected);
     }
 
-    void textThatIsNoNumberKeepsTheOrb() {
+    // A text that is no orb of 0..12 is neither cut to the range nor dropped in silence: a
+    // notice says what is allowed, the cell keeps its orb and has the focus.
+    void invalidOrbIsRefusedWithANotice_data() {
+        QTest::addColumn<QString>("typed");
+        QTest::newRow("above the largest orb") << "15";
+        QTest::newRow("negative") << "-3";
+        QTest::newRow("no number") << "abc";
+        QTest::newRow("fraction") << "2.5";
+    }
+    void invalidOrbIsRefusedWithANotice() {
+        QFETCH(QString, typed);
+        orvelan::testing::DialogScript dialogs;
         engine_->orbs.v[0][3][4] = 6;
         engine_->orbs.v[0][4][3] = 6;
         TFrmOrbis w(*store_, *engine_);
-        Edit(w.GridOrbis(), 3, 4, "abc");
+        Edit(w.GridOrbis(), 3, 4, typed);
+        QCOMPARE(dialogs.shown, QStringList{Phrase(3006)});
         QCOMPARE(int(engine_->orbs.v[0][3][4]), 6);
+        QCOMPARE(int(engine_->orbs.v[0][4][3]), 6);
         QCOMPARE(w.GridOrbis()->item(3, 4)->text(), QString("6"));
+        QCOMPARE(w.GridOrbis()->currentItem(), w.GridOrbis()->item(3, 4));
     }
 
     void saveWritesTheTableAndTheSettings() {
@@ -103,7 +126,7 @@ private slots:
         int saved = 0;
         connect(&w, &TFrmOrbis::Saved, this, [&saved] { ++saved; });
         w.ComboOrbis()->setCurrentIndex(2);
-        Edit(w.GridOrbis(), 1, 2, "15");
+        Edit(w.GridOrbis(), 1, 2, "12");
         w.TrackPartner()->setValue(70);
         w.TrackTranzit()->setValue(30);
         w.SpinDekl()->setValue(2);

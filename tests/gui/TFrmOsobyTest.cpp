@@ -155,10 +155,11 @@ private slots:
         QCOMPARE(w_->focusWidget(), w_->DBEdit1());
         QCOMPARE(CivilTime::Get(w_->DateTimeNaroz()), CivilTime::FromDateTime(WindowFixture::Now()));
         w_->ButtonUloz()->click();  // no name
+        QCOMPARE(fx_->dialogs.shown, QStringList{Phrase(3001)});
         QCOMPARE(w_->focusWidget(), w_->DBEdit1());
         QTest::keyClicks(w_->DBEdit1(), "Dana");
         w_->ButtonUloz()->click();  // no birthplace
-        QCOMPARE(fx_->dialogs.shown, QStringList{Phrase(35)});
+        QCOMPARE(fx_->dialogs.shown, (QStringList{Phrase(3001), Phrase(35)}));
         QCOMPARE(w_->focusWidget(), w_->ListBoxMista());
         QCOMPARE(fx_->Count("SELECT COUNT(*) FROM Osoby WHERE ID > ?", 0), before);
         SelectIn(w_->ListBoxMista(), kPraha);
@@ -213,6 +214,30 @@ private slots:
         SelectIn(w_->GridOsoba(), adam_);
         QCOMPARE(w_->CurrentPersonId(), cyril_);
         QCOMPARE(store_->Find(cyril_)->jmeno, std::string("Cyril"));
+    }
+
+    // Closing with changes not saved asks: closing the question keeps the window, No drops
+    // the changes, Yes saves them.
+    void closingWithUnsavedChangesAsks() {
+        Open(adam_);
+        QTest::keyClicks(w_->EditTel(), "777");
+        fx_->dialogs.Answer(TFrmDotaz::kNone);
+        w_->Button1()->click();
+        QCOMPARE(fx_->dialogs.shown, QStringList{Phrase(3009)});
+        QVERIFY(w_->isVisible());
+        QVERIFY(w_->PersonPending());
+        fx_->dialogs.Answer(TFrmDotaz::kNo);
+        w_->Button1()->click();
+        QVERIFY(!w_->isVisible());
+        QCOMPARE(store_->Find(adam_)->tel, std::string());
+
+        Open(adam_);
+        QTest::keyClicks(w_->EditTel(), "777");
+        fx_->dialogs.Answer(TFrmDotaz::kYes);
+        w_->Button1()->click();
+        QVERIFY(!w_->isVisible());
+        QCOMPARE(store_->Find(adam_)->tel, std::string("777"));
+        QCOMPARE(fx_->dialogs.shown.size(), 3);
     }
 
     // A change on the note page alone makes the person changed: it is saved before another

@@ -21,9 +21,21 @@ double CivilTime::FromDateTime(const QDateTime& t) {
     return EncodeCivil(d.year(), d.month(), d.day(), h.hour(), h.minute(), h.second());
 }
 
+namespace {
+const char* DatePattern(int language) { return language == 2 ? "dd/MM/yyyy" : "d. M. yyyy"; }
+const char* const kTimePattern = "HH:mm";
+}  // namespace
+
 QString CivilTime::DisplayFormat(int language, bool withTime) {
-    const QString date = language == 2 ? QStringLiteral("dd/MM/yyyy") : QStringLiteral("d. M. yyyy");
-    return withTime ? date + QStringLiteral("  HH:mm") : date;
+    const QString date = QString::fromLatin1(DatePattern(language));
+    return withTime ? date + QLatin1Char(' ') + QString::fromLatin1(kTimePattern) : date;
+}
+
+DateTimeFormat CivilTime::EngineFormat(int language) {
+    DateTimeFormat f;
+    f.date = DatePattern(language);
+    f.time = kTimePattern;
+    return f;
 }
 
 void CivilTime::SetUp(QDateTimeEdit* edit, int language, bool withTime) {

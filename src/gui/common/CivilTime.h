@@ -7,6 +7,8 @@
 #include <QDateTime>
 #include <QString>
 
+#include "engine/Format.h"
+
 class QDateTimeEdit;
 
 namespace orvelan {
@@ -16,8 +18,11 @@ public:
     static QDateTime ToDateTime(double civil);
     static double FromDateTime(const QDateTime& t);
 
-    // "d. M. yyyy" (Czech, Slovak) or "dd/MM/yyyy" (English), with "  HH:mm" when `withTime`.
+    // The one date-time form of an interface language, used by every edit, list, grid and
+    // the chart header: "d. M. yyyy HH:mm" (Czech, Slovak) or "dd/MM/yyyy HH:mm" (English).
     static QString DisplayFormat(int language, bool withTime);
+    // The same form in the engine's pattern letters (FormatDateTime).
+    static DateTimeFormat EngineFormat(int language);
     // Puts an edit into the fixed time spec with the display format of the language.
     static void SetUp(QDateTimeEdit* edit, int language, bool withTime);
     static void Set(QDateTimeEdit* edit, double civil);

@@ -4,6 +4,8 @@
 #include <QLineEdit>
 #include <QListView>
 
+#include "gui/common/UiContext.h"
+
 namespace orvelan {
 
 ListSearch::ListSearch(QLineEdit* box, QListView* list, int options, QObject* parent)
@@ -72,9 +74,34 @@ void ListSearch::SelectRow(int row, bool byUser) {
 }
 
 void ListSearch::OnTextEdited(const QString& text) {
-    if (text.isEmpty()) return;
+    if (text.isEmpty()) {
+        ShowNothingMatched(false);
+        typingStartId_ = CurrentId();
+        return;
+    }
     const int row = model_->FirstRowBeginningWith(text);
-    if (row >= 0 && row != list_->currentIndex().row()) SelectRow(row, true);
+    if (row < 0) {
+        // Nothing begins with the text: the list returns to where the typing started.
+        ShowNothingMatched(true);
+        const int back = model_->RowOfId(typingStartId_);
+        if (back >= 0 && back != list_->currentIndex().row()) SelectRow(back, true);
+        return;
+    }
+    ShowNothingMatched(false);
+    if (row != list_->currentIndex().row()) SelectRow(row, true);
+}
+
+void ListSearch::ClearBox() {
+    box_->clear();
+    ShowNothingMatched(false);
+}
+
+void ListSearch::ShowNothingMatched(bool on) {
+    if (on == nothingMatched_) return;
+    nothingMatched_ = on;
+    box_->setProperty("nothingMatched", on);
+    box_->setStyleSheet(on ? QStringLiteral("QLineEdit { color: #b00000; background: #ffe8e8; }") : QString());
+    box_->setToolTip(on ? Phrase(3000) : box_->placeholderText());
 }
 
 void ListSearch::ApplyFilter() {
@@ -85,13 +112,18 @@ void ListSearch::ApplyFilter() {
     // A filter that leaves nothing is removed again.
     if (model_->rowCount() == 0) {
         Load(QString());
+        ShowNothingMatched(true);
         return;
     }
+    ShowNothingMatched(false);
     if (!list_->currentIndex().isValid()) SelectRow(0, before != model_->IdAt(0));
 }
 
 bool ListSearch::eventFilter(QObject* watched, QEvent* event) {
+    if (watched == box_ && event->type() == QEvent::FocusIn && box_->text().isEmpty()) typingStartId_ = CurrentId();
     if (watched != box_ || event->type() != QEvent::KeyPress) return QObject::eventFilter(watched, event);
+    // The first key into an empty box starts a search from the present row.
+    if (box_->text().isEmpty()) typingStartId_ = CurrentId();
     const int key = static_cast<QKeyEvent*>(event)->key();
     if (key == Qt::Key_Delete && (options_ & kIgnoreDelete)) return true;
     if ((options_ & kFilterOnEnter) && (key == Qt::Key_Return || key == Qt::Key_Enter)) {
@@ -105,6 +137,7 @@ bool ListSearch::eventFilter(QObject* watched, QEvent* event) {
     }
     if (key == Qt::Key_Escape) {
         box_->clear();
+        ShowNothingMatched(false);
         return true;
     }
     if ((key == Qt::Key_Down && (options_ & kDownIntoList)) || (key == Qt::Key_Up && (options_ & kUpIntoList))) {

@@ -1,6 +1,8 @@
 // A search box over a name list, the one way every window searches its names (places,
 // persons, events, states):
 //   - typing moves the list to the first name that begins with the text (letter case aside);
+//     when no name begins with it the box says so and the list goes back to the row it had
+//     before the typing began, so a search that finds nothing changes nothing;
 //   - with kFilterOnEnter, Enter filters the list to the names containing the text (the
 //     loader binds it as a pattern); a filter that leaves nothing is removed again, and the
 //     next other key removes it;
@@ -53,6 +55,11 @@ public:
     bool SetFirst();
     int RowCount() const { return model_->rowCount(); }
 
+    // Empties the box (and forgets that it matched nothing).
+    void ClearBox();
+    // True while the text in the box matches no name.
+    bool NothingMatched() const { return nothingMatched_; }
+
     QLineEdit* Box() const { return box_; }
     QListView* List() const { return list_; }
     NameListModel* Model() const { return model_; }
@@ -71,6 +78,7 @@ private:
     void SelectRow(int row, bool byUser);
     void OnTextEdited(const QString& text);
     void ApplyFilter();
+    void ShowNothingMatched(bool on);
 
     Loader loader_;
     QString filter_;
@@ -80,6 +88,9 @@ private:
     int options_;
     bool loading_ = false;
     bool programMove_ = false;
+    bool nothingMatched_ = false;
+    // The row's ID when the typing began (the box was empty).
+    int typingStartId_ = 0;
 };
 
 }  // namespace orvelan

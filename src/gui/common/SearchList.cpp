@@ -24,7 +24,12 @@ SearchList::SearchList(const QString& boxName, const QString& listName, int base
     setFixedHeight(baseHeight_);
 
     connect(search_, &ListSearch::Moved, this, &SearchList::Moved);
-    connect(qApp, &QApplication::focusChanged, this, [this] { UpdateHeight(); });
+    // A search text stays only while it is being used: once the focus has left the box and
+    // the list, an old text would name a row the list no longer shows (a filter keeps it).
+    connect(qApp, &QApplication::focusChanged, this, [this](QWidget* old, QWidget* now) {
+        const auto inside = [this](const QWidget* w) { return w && (w == box_ || w == list_ || list_->isAncestorOf(w)); };
+        if (inside(old) && !inside(now) && !filtered()) ClearSearch();
+    });
 }
 
 void SearchList::SetHint(const QString& hint) {
@@ -32,23 +37,11 @@ void SearchList::SetHint(const QString& hint) {
     box_->setToolTip(hint);
 }
 
-void SearchList::ClearSearch() { box_->clear(); }
+void SearchList::ClearSearch() { search_->ClearBox(); }
 
 bool SearchList::HasFocusInside() const {
     const QWidget* focus = QApplication::focusWidget();
     return focus && (focus == box_ || focus == list_ || list_->isAncestorOf(focus));
-}
-
-void SearchList::UpdateHeight() {
-    const bool grow = HasFocusInside();
-    if (grow == grown_) return;
-    grown_ = grow;
-    setFixedHeight(grow ? grownHeight() : baseHeight_);
-}
-
-void SearchList::Shrink() {
-    grown_ = false;
-    setFixedHeight(baseHeight_);
 }
 
 }  // namespace orvelan

@@ -1,8 +1,9 @@
 // The search list of a workspace panel (places, persons, events): a box over a name list,
 // searched as every list of the program is (ListSearch: type-ahead, Enter filters, Escape,
 // the down arrow into the list, the Delete key ignored). Only moves that the user makes are
-// reported; positioning from the program is silent. While the box or the list has the focus
-// the panel grows by five rows.
+// reported; positioning from the program is silent. The panel keeps its height whatever has
+// the focus, so nothing below it moves under the pointer; the search text is cleared when
+// the focus leaves box and list (unless it filters the list).
 #pragma once
 
 #include <QString>
@@ -18,12 +19,9 @@ namespace orvelan {
 class SearchList : public QWidget {
     Q_OBJECT
 public:
-    static constexpr int kRowHeight = 27;
-    static constexpr int kGrowRows = 5;
-
     using Loader = ListSearch::Loader;
 
-    // `baseHeight`: the panel's height while it does not have the focus.
+    // `baseHeight`: the panel's height.
     SearchList(const QString& boxName, const QString& listName, int baseHeight, QWidget* parent = nullptr);
 
     void SetLoader(Loader loader) { search_->SetLoader(std::move(loader)); }
@@ -45,11 +43,9 @@ public:
     void SetHint(const QString& hint);
     void ClearSearch();
     int baseHeight() const { return baseHeight_; }
-    int grownHeight() const { return baseHeight_ + kGrowRows * kRowHeight; }
-    bool grown() const { return grown_; }
-    // Restores the base height (a click on the wheel does this).
-    void Shrink();
     bool HasFocusInside() const;
+    // True while the search text matches no name.
+    bool NothingMatched() const { return search_->NothingMatched(); }
 
     QLineEdit* Search() const { return box_; }
     QListView* List() const { return list_; }
@@ -60,13 +56,10 @@ signals:
     void Moved(int id);
 
 private:
-    void UpdateHeight();
-
     QLineEdit* box_;
     QListView* list_;
     ListSearch* search_;
     int baseHeight_;
-    bool grown_ = false;
 };
 
 }  // namespace orvelan

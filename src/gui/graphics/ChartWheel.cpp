@@ -308,14 +308,18 @@ void ChartWheel::DrawHeader(QPainter& p, const ChartPalette& pal) {
     p.setFont(ShapeBuilder::ArialFont(10, false));
     const QFontMetrics fm(p.font());
     p.setPen(pal.Line(0, 8));
+    // A line longer than its half (or the whole width) ends in "…" instead of running into
+    // the other header or off the picture.
+    const int room = (request_.slot > 2 ? geometry_.width / 2 : geometry_.width) - 10;
     auto write = [&](const QStringList& lines, bool right) {
         for (int n = 0; n < lines.size(); ++n) {
             if (lines[n].isEmpty()) continue;
-            const int w = fm.horizontalAdvance(lines[n]);
+            const QString text = fm.elidedText(lines[n], Qt::ElideRight, std::max(room, 20));
+            const int w = fm.horizontalAdvance(text);
             const int x = right ? geometry_.width - w - 5 : 5;
             const QRect box(x, 5 + 17 * n, w, fm.height());
             p.fillRect(box, pal.Background());
-            p.drawText(box, Qt::AlignLeft | Qt::AlignTop | Qt::TextDontClip, lines[n]);
+            p.drawText(box, Qt::AlignLeft | Qt::AlignTop | Qt::TextDontClip, text);
         }
     };
     write(header_(request_, base), false);
@@ -329,6 +333,12 @@ void ChartWheel::DrawLeaders(QPainter& p, const ChartPalette& pal, const std::ve
 
 void ChartWheel::PlaceCuspsOf(int slot, double r) {
     cuspPoints_[slot] = placement_[slot].PlaceCusps(geometry_, LongitudesOf(slot), r);
+}
+
+double ChartWheel::HouseDiscRadius(const QFont& font, const QString& label) {
+    // Ten pixels hold "I" to "VII"; a wider label ("VIII", "XII") widens its disc.
+    constexpr double kRadius = 10.0, kMargin = 2.0;
+    return std::max(kRadius, QFontMetricsF(font).horizontalAdvance(label) / 2.0 + kMargin);
 }
 
 void ChartWheel::DrawHouses(QPainter& p, const ChartPalette& pal, int t) {
@@ -347,12 +357,13 @@ void ChartWheel::DrawHouses(QPainter& p, const ChartPalette& pal, int t) {
     const QColor disc = pal.Fill(0, 6);
     const QColor number = pal.Line(0, 6);
     for (int k = 1; k <= 12; ++k) {
+        const QString label = ObjectNames::Name(*request_.engine, *request_.phrases, obj::FirstCusp + k - 1);
+        const double radius = HouseDiscRadius(font, label);
         p.setPen(QPen(disc, 1));
         p.setBrush(disc);
-        p.drawEllipse(QPointF(P[k]), 10.0, 10.0);
+        p.drawEllipse(QPointF(P[k]), radius, radius);
         p.setPen(number);
-        p.drawText(QRectF(P[k].x() - 15, P[k].y() - 10, 30, 20), Qt::AlignCenter,
-                   ObjectNames::Name(*request_.engine, *request_.phrases, obj::FirstCusp + k - 1));
+        p.drawText(QRectF(P[k].x() - radius - 2, P[k].y() - 10, 2 * radius + 4, 20), Qt::AlignCenter, label);
     }
     if (t >= 3 && request_.settings->GetBool("VnitrniKruh", true)) {
         const double r = g.R / 4.0;

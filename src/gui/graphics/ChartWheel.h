@@ -35,6 +35,7 @@
 #include "gui/graphics/GlyphPlacement.h"
 #include "gui/graphics/WheelGeometry.h"
 
+class QFont;
 class QPainter;
 
 namespace orvelan {
@@ -95,6 +96,8 @@ public:
     // The width of an aspect line from how exact the aspect is: (1 - deviation / orb) * R / 100,
     // at least 0.6.
     static double ExactnessWidth(double deviation, double orb, int R);
+    // The radius of a house number's disc: ten pixels, or more for a label that needs it.
+    static double HouseDiscRadius(const QFont& font, const QString& label);
 
 private:
     // Geometry, glyph placement and cusp points of a request; false for an incomplete one.

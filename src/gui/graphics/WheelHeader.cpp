@@ -1,26 +1,15 @@
 #include "gui/graphics/WheelHeader.h"
 
-#include <QLocale>
-#include <QRegularExpression>
-
 #include "engine/TimeBase.h"
+#include "gui/common/CivilTime.h"
 
 namespace orvelan {
 
-DateTimeFormat WheelHeader::LocaleFormat(const QLocale& locale) {
-    DateTimeFormat f;
-    // Month and weekday names are not among the engine's pattern letters: months as numbers,
-    // weekdays left out; the chart's moment is given to the minute. Charts span centuries, so
-    // a short format's two-digit year becomes a full one.
-    QString date = locale.dateFormat(QLocale::ShortFormat);
-    date.replace(QRegularExpression(QStringLiteral("(?<!y)y{1,2}(?!y)")), QStringLiteral("yyyy"));
-    date.replace(QRegularExpression(QStringLiteral("M{3,}")), QStringLiteral("MM"));
-    date.remove(QRegularExpression(QStringLiteral("d{3,}[,.]?\\s*")));
-    QString time = locale.timeFormat(QLocale::ShortFormat);
-    time.remove(QRegularExpression(QStringLiteral("[:.]ss?")));
-    f.date = date.trimmed().toStdString();
-    f.time = time.trimmed().toStdString();
-    return f;
+QString WheelHeader::Moment(const Clovek& c, int language) {
+    const DateTimeFormat f = CivilTime::EngineFormat(language);
+    // A chart of unknown time shows its date alone: a clock time would pretend to know it.
+    const std::string text = c.CasNeznamy ? FormatCivil(c.DatumCas, f.date) : FormatDateTime(c.DatumCas, f);
+    return QString::fromStdString(text + " (UT" + FormatZoneOffset(c.Zona) + ")");
 }
 
 QStringList WheelHeader::Lines(const ChartWheel::Request& r, int slot) {
@@ -34,7 +23,7 @@ QStringList WheelHeader::Lines(const ChartWheel::Request& r, int slot) {
     if (slot == slot::Composite) return lines;
 
     const FormatSettings format = FormatSettings::Read(s);
-    lines << q(FormatDateTime(c.DatumCas, LocaleFormat()) + " (UT" + FormatZoneOffset(c.Zona) + ")");
+    lines << Moment(c, SettingInt(s, "jazyk", "0"));
     lines << q(c.MistoNazev + " (" + FormatValue(c.MistoSirka, format) + " / " + FormatValue(c.MistoDelka, format) + ")");
     if (c.CasNeznamy || c.Dum < 1 || c.Dum > 16) {
         lines << QString();

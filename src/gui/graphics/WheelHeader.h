@@ -2,7 +2,6 @@
 // with its coordinates, house system and, with the sidereal zodiac, the sidereal note.
 #pragma once
 
-#include <QLocale>
 #include <QStringList>
 
 #include "engine/Format.h"
@@ -15,8 +14,9 @@ public:
     // The five header lines of `slot` (only the title for the composite slot 1); lines that
     // do not apply are empty.
     static QStringList Lines(const ChartWheel::Request& request, int slot);
-    // The short date and time patterns of the user's locale, in the engine's pattern letters.
-    static DateTimeFormat LocaleFormat(const QLocale& locale = QLocale::system());
+    // The moment line's date and time: the interface language's one form ("jazyk"), the date
+    // alone while the time is unknown.
+    static QString Moment(const Clovek& c, int language);
 };
 
 }  // namespace orvelan

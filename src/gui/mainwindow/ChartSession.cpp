@@ -102,11 +102,13 @@ void ChartSession::InitPresent(const QDateTime& now, bool withHome) {
 bool ChartSession::FollowClock(const QDateTime& now, bool force) {
     Clovek& c = Input(slot::Ted);
     // On the minute: a tick that finds the clock in another minute than the chart renews it,
-    // so a late tick cannot skip a minute.
-    if (!force && WholeMinute(now) == WholeMinute(SlotInputs::DateTimeFromCivil(c.DatumCas))) return false;
-    c.DatumCas = SlotInputs::CivilFromDateTime(
-        QDateTime(now.date(), QTime(now.time().hour(), now.time().minute(), now.time().second())));
-    inputs_->RenewZone(c);
+    // so a late tick cannot skip a minute. Both minutes are the place's local time.
+    Clovek present = c;
+    inputs_->SetPresent(present, now, true);
+    if (!force && WholeMinute(SlotInputs::DateTimeFromCivil(present.DatumCas)) ==
+                      WholeMinute(SlotInputs::DateTimeFromCivil(c.DatumCas)))
+        return false;
+    c = present;
     Compute(slot::Ted);
     return true;
 }

@@ -3,6 +3,7 @@
 #include "engine/TimeBase.h"
 #include "store/Person.h"
 #include "store/PlaceStore.h"
+#include "store/PresentMoment.h"
 #include "store/ZoneTable.h"
 
 namespace orvelan {
@@ -68,8 +69,6 @@ bool SlotInputs::InitPresent(Clovek& c, const QDateTime& now, bool withHome, con
     c.ID = -1;
     c.Jmeno = title;
     c.Sex = 2;
-    const QDateTime minute(now.date(), QTime(now.time().hour(), now.time().minute()));
-    c.DatumCas = CivilFromDateTime(minute);
     c.CasNeznamy = false;
     bool polar = false;
     if (withHome) {
@@ -77,8 +76,19 @@ bool SlotInputs::InitPresent(Clovek& c, const QDateTime& now, bool withHome, con
         c.Dum = PreferredSystem();
         polar = ApplyPolarRule(c);
     }
-    RenewZone(c);
+    SetPresent(c, now, false);
     return polar;
+}
+
+void SlotInputs::SetPresent(Clovek& c, const QDateTime& now, bool withSeconds) const {
+    const QDateTime utc = now.toUTC();
+    const QTime t = utc.time();
+    const double universal =
+        CivilFromDateTime(QDateTime(utc.date(), QTime(t.hour(), t.minute(), withSeconds ? t.second() : 0)));
+    const PresentMoment m = PresentAt(zones_, c.stat, universal);
+    c.DatumCas = m.local;
+    c.Zona = m.zone;
+    c.JD = m.jd;
 }
 
 double SlotInputs::CivilFromDateTime(const QDateTime& t) {

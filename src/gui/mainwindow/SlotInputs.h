@@ -45,9 +45,13 @@ public:
     // A person's birth data into the slot (ID, title, sex, moment, time unknown, place,
     // zone of the birth state, JD and house system). True when the polar rule applied.
     bool LoadPerson(Clovek& c, const Person& person) const;
-    // The present moment: `now` without seconds, title `title`, and with `withHome` the home
-    // place ("Domov") and the preferred house system. True when the polar rule applied.
+    // The present moment: the instant `now` without seconds as local time of the slot's
+    // place, title `title`, and with `withHome` the home place ("Domov") and the preferred
+    // house system. True when the polar rule applied.
     bool InitPresent(Clovek& c, const QDateTime& now, bool withHome, const std::string& title) const;
+    // The slot's moment, zone and JD for the instant `now` (whatever zone the computer's clock
+    // is in) at the slot's place; seconds kept with `withSeconds`.
+    void SetPresent(Clovek& c, const QDateTime& now, bool withSeconds) const;
 
     // Civil day count <-> date-time of the pickers.
     static double CivilFromDateTime(const QDateTime& t);

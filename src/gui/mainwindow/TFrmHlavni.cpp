@@ -19,10 +19,13 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QScrollArea>
+#include <QPainter>
 #include <QStyle>
+#include <QStyledItemDelegate>
 #include <QSplitter>
 #include <QSignalBlocker>
 #include <QStatusBar>
+#include <QTabBar>
 #include <QTabWidget>
 #include <QTableView>
 #include <QTimer>
@@ -69,6 +72,51 @@ namespace orvelan {
 namespace {
 constexpr int kDefaultPanelWidth = 185;
 constexpr int kMinimumWheel = 200;
+// The object column of the detail grids.
+constexpr int kDetailNameColumn = 80;
+
+// The aspect lines of the detail grids in two columns: aspect and object on the left (cut
+// with "…" when the column is narrow), the orb and the S/A mark on the right, always whole.
+// The full line stays the cell's tip.
+class AspectLinesDelegate : public QStyledItemDelegate {
+public:
+    using QStyledItemDelegate::QStyledItemDelegate;
+    void paint(QPainter* p, const QStyleOptionViewItem& option, const QModelIndex& index) const override {
+        if (index.column() != 1) {
+            QStyledItemDelegate::paint(p, option, index);
+            return;
+        }
+        QStyleOptionViewItem o = option;
+        initStyleOption(&o, index);
+        // The item view turns line breaks into line separators.
+        QString text = o.text;
+        text.replace(QChar::LineSeparator, QLatin1Char('\n'));
+        o.text.clear();
+        o.widget->style()->drawControl(QStyle::CE_ItemViewItem, &o, p, o.widget);
+        p->save();
+        p->setPen(o.palette.color(o.state & QStyle::State_Selected ? QPalette::HighlightedText : QPalette::Text));
+        const QFontMetrics fm(o.font);
+        const QRect r = o.rect.adjusted(3, 1, -3, 0);
+        const QString orbWord = Phrase(127) + QLatin1Char(' ');
+        int y = r.top();
+        for (const QString& line : text.split(QLatin1Char('\n'))) {
+            const int open = line.lastIndexOf(QStringLiteral(" ("));
+            QString head = open > 0 ? line.left(open) : line;
+            QString tail = open > 0 ? line.mid(open + 2) : QString();
+            if (tail.endsWith(QLatin1Char(')'))) tail.chop(1);
+            if (tail.startsWith(orbWord)) tail = tail.mid(orbWord.size());
+            tail.replace(QStringLiteral(", "), QStringLiteral(" "));
+            const int tailWidth = fm.horizontalAdvance(tail);
+            const QRect lineRect(r.left(), y, r.width(), fm.height());
+            p->drawText(lineRect, Qt::AlignRight | Qt::AlignVCenter, tail);
+            const int headWidth = std::max(0, r.width() - tailWidth - 4);
+            p->drawText(QRect(r.left(), y, headWidth, fm.height()), Qt::AlignLeft | Qt::AlignVCenter,
+                        fm.elidedText(head, Qt::ElideRight, headWidth));
+            y += 15;
+        }
+        p->restore();
+    }
+};
 
 QTableView* DetailView(const QString& name, DetailGridModel* model, QWidget* parent) {
     auto* view = new QTableView(parent);
@@ -86,7 +134,8 @@ QTableView* DetailView(const QString& name, DetailGridModel* model, QWidget* par
     view->horizontalHeader()->setMinimumSectionSize(20);
     view->horizontalHeader()->setSectionResizeMode(0, QHeaderView::Fixed);
     view->horizontalHeader()->setSectionResizeMode(1, QHeaderView::Stretch);
-    view->setColumnWidth(0, 80);
+    view->setColumnWidth(0, kDetailNameColumn);
+    view->setItemDelegate(new AspectLinesDelegate(view));
     return view;
 }
 
@@ -144,6 +193,8 @@ TFrmHlavni::TFrmHlavni(DataStore& store, EngineState& engine, QWidget* parent)
     connect(image1_, &WheelImage::MouseMoved, this, &TFrmHlavni::OnWheelMoved);
     connect(image1_, &WheelImage::LeftClicked, this, [this] { OnWheelClicked(); });
     connect(image1_, &WheelImage::Resized, this, [this] { OnWheelResized(); });
+    // Leaving the wheel leaves no object emphasised and no status text behind.
+    connect(image1_, &WheelImage::MouseLeft, this, [this] { OnWheelMoved(QPoint(-1, -1)); });
 
     // The live clock of the here-and-now workspace runs from start-up.
     timer_ = new QTimer(this);
@@ -331,6 +382,9 @@ void TFrmHlavni::BuildRightPanel() {
     layout->setSpacing(3);
     pagePravy_ = new QTabWidget(panelPravy_);
     pagePravy_->setObjectName(QStringLiteral("PagePravy"));
+    // The workspace names are shown whole; the panel is made wide enough for them.
+    pagePravy_->tabBar()->setElideMode(Qt::ElideNone);
+    pagePravy_->tabBar()->setUsesScrollButtons(false);
     for (int w = 0; w < 4; ++w) {
         auto* panel = new WorkspacePanel(static_cast<Workspace>(w));
         panels_[static_cast<std::size_t>(w)] = panel;
@@ -540,8 +594,28 @@ void TFrmHlavni::OnChartChanged(int slot) {
     if (shown) RedrawWheel(!animationStep_);
 }
 
+void TFrmHlavni::MarkNatalEdited(WorkspacePanel* panel) {
+    if (panel->kind() == Workspace::Nat && Input(slot::Nat).ID > 0) natEdited_ = true;
+}
+
+bool TFrmHlavni::SettleNatalEdits() {
+    if (!natEdited_) return true;
+    const int answer = Ask(Phrase(3007));
+    if (answer == TFrmDotaz::kNone) return false;
+    if (answer == TFrmDotaz::kYes && !StoreWrite([&] { session_->UpdatePersonFrom(slot::Nat); })) return false;
+    natEdited_ = false;
+    if (answer == TFrmDotaz::kYes) {
+        // The saved name may have changed the list.
+        const int keep = Nat()->personList->CurrentId();
+        ReloadPersons();
+        Nat()->personList->SetCurrentId(keep);
+    }
+    return true;
+}
+
 void TFrmHlavni::LoadPersonIntoSlot(int slot) {
     SearchList* persons = (slot == slot::Par ? Par() : Nat())->personList;
+    if (slot == slot::Nat) natEdited_ = false;
     if (session_->LoadPerson(slot, persons->CurrentId())) session_->Compute(slot);
 }
 
@@ -657,6 +731,7 @@ void TFrmHlavni::OnDateChanged(WorkspacePanel* panel, const QDateTime& value) {
         timer_->stop();
         panel->buttonTed->setEnabled(true);
     }
+    MarkNatalEdited(panel);
     const QDateTime used = session_->SetMoment(slot, value);
     if (used != value) {
         const QSignalBlocker block(panel->dateTime);
@@ -671,7 +746,13 @@ void TFrmHlavni::OnPlaceMoved(WorkspacePanel* panel, int placeId) {
     const int slot = SlotOf(panel->kind());
     const ChartSession::PlaceResult result = session_->SetPlace(slot, placeId);
     if (result == ChartSession::PlaceResult::NotFound) return;
+    MarkNatalEdited(panel);
     if (result == ChartSession::PlaceResult::SetWithPolarSystem) panel->ShowHouseSystem(Input(slot).Dum);
+    if (panel->kind() == Workspace::Ted && ClockLive()) {
+        // While the clock runs the chart stays the present instant, now in the new place's zone.
+        forceClock_ = true;
+        ClockTick();
+    }
     ShowLabels(panel, slot);
     if (panel->kind() == Workspace::Ted) StoreSetting("Domov", std::to_string(placeId));
     if (panel->kind() == Workspace::Nat) EnablePersonAControls();
@@ -693,6 +774,7 @@ void TFrmHlavni::OnPersonsWindow(int preselected) {
     const int chosen = persons->ChoosePerson(preselected);
     QDir::setCurrent(programFolder_);
     if (chosen <= 0) return;
+    if (chosen != Input(slot::Nat).ID && !SettleNatalEdits()) return;
     lastChosenPerson_ = chosen;
     // The person chosen becomes the current row of the persons list, and so the natal chart.
     SearchList* list = Nat()->personList;
@@ -712,6 +794,11 @@ void TFrmHlavni::OnPersonMoved(WorkspacePanel* panel, int personId) {
         return;
     }
     if (panel->kind() != Workspace::Nat || session_->SyntheticShown()) return;
+    if (personId != Input(slot::Nat).ID && !SettleNatalEdits()) {
+        // The person shown stays, with the changes on the workspace.
+        panel->personList->SetCurrentId(Input(slot::Nat).ID);
+        return;
+    }
     LoadPersonIntoSlot(slot::Nat);
     ShowSlot(panel, slot::Nat);
     panel->placeList->SetCurrentId(Input(slot::Nat).MistoID);
@@ -722,6 +809,7 @@ void TFrmHlavni::OnTimeUnknown(WorkspacePanel* panel, bool unknown) {
     if (!ready_) return;
     const int slot = SlotOf(panel->kind());
     panel->SetPickerShowsTime(!unknown);
+    MarkNatalEdited(panel);
     session_->SetTimeUnknown(slot, unknown);
     ShowDrawingBoxes(panel, slot);
 }
@@ -763,12 +851,14 @@ void TFrmHlavni::OnCuspAspects(WorkspacePanel* panel, bool on) {
 void TFrmHlavni::OnTitleEdited(WorkspacePanel* panel, const QString& text) {
     session_->SetTitle(SlotOf(panel->kind()), text.toStdString());
     if (!ready_) return;
+    MarkNatalEdited(panel);
     RedrawWheel(false);
     RefreshDetails(true);
 }
 
 void TFrmHlavni::OnSex(WorkspacePanel* panel, int sex) {
     session_->SetSex(SlotOf(panel->kind()), sex);
+    if (ready_) MarkNatalEdited(panel);
     if (ready_) RefreshDetails(true);
 }
 
@@ -810,6 +900,7 @@ void TFrmHlavni::OnSavePerson() {
     // The person on the wheel is the one written (the list may have been moved by a search).
     if (c.ID <= 0) return;
     if (!StoreWrite([&] { session_->UpdatePersonFrom(slot::Nat); })) return;
+    natEdited_ = false;
     ReloadPersons();
     Nat()->personList->SetCurrentId(c.ID);
 }
@@ -829,6 +920,7 @@ void TFrmHlavni::OnSavePersonAs() {
     // A failed write leaves the slot with its unsaved values and its person.
     if (!StoreWrite([&] { id = session_->InsertPersonFrom(slot); })) return;
     c.ID = id;
+    natEdited_ = false;
     ReloadPersons();
     Nat()->personList->SetCurrentId(c.ID);
 }
@@ -849,6 +941,7 @@ void TFrmHlavni::OnDeletePerson() {
     if (!persons->SetCurrentId(persons->Model()->IdAt(next))) persons->SetFirst();
     LoadPersonIntoSlot(slot::Nat);
     ShowSlot(Nat(), slot::Nat);
+    Nat()->placeList->SetCurrentId(Input(slot::Nat).MistoID);
 }
 
 // ---------------------------------------------------------------------------------------------
@@ -881,17 +974,30 @@ int TFrmHlavni::PanelWidth(const QWidget* panel) const {
 // The narrowest a shown side panel may be: what its inputs need to show their texts whole
 // (a stored width from another font or screen would otherwise cut them off).
 int TFrmHlavni::ContentWidth(const QWidget* panel) const {
-    if (panel == panelLevy_) return panelLevy_->minimumSizeHint().width();
+    if (panel == panelLevy_) {
+        // The detail grids are read line by line: an aspect, the other object and the orb.
+        const QString sample = QStringLiteral("Quincunx Jupiter   10° 00´, S");
+        const int grid = kDetailNameColumn + gridDetail_[0]->fontMetrics().horizontalAdvance(sample) + 12 +
+                         style()->pixelMetric(QStyle::PM_ScrollBarExtent) +
+                         4 * style()->pixelMetric(QStyle::PM_DefaultFrameWidth);
+        return std::max(panelLevy_->minimumSizeHint().width(), grid);
+    }
     int inputs = 0;
     for (const WorkspacePanel* p : panels_) inputs = std::max(inputs, p->sizeHint().width());
     const int frames = 4 * style()->pixelMetric(QStyle::PM_DefaultFrameWidth) + 2;
-    return inputs + style()->pixelMetric(QStyle::PM_ScrollBarExtent) + frames;
+    const int tabs = pagePravy_->tabPosition() == QTabWidget::North ? pagePravy_->tabBar()->sizeHint().width() : 0;
+    return std::max(inputs + style()->pixelMetric(QStyle::PM_ScrollBarExtent), tabs) + frames;
 }
 
 void TFrmHlavni::SetPanelWidths(int left, int right) {
     if (left > 0) left = std::max(left, ContentWidth(panelLevy_));
     if (right > 0) right = std::max(right, ContentWidth(panelPravy_));
     const int total = std::max(splitter_->width(), width());
+    // The wheel keeps at least 60 % of the window; the left panel gives way first, down to
+    // what its buttons need.
+    const int sides = total * 2 / 5;
+    if (left > 0 && left + right > sides)
+        left = std::max(panelLevy_->minimumSizeHint().width(), sides - right);
     const int centre = std::max(1, total - left - right - 2 * splitter_->handleWidth());
     splitter_->setSizes({left, centre, right});
 }
@@ -1007,7 +1113,9 @@ void TFrmHlavni::RefreshStatusBar() {
         label->setFrameShape(QFrame::StyledPanel);
         label->setMinimumWidth(10);
         label->setToolTip(panels[i]);  // a panel too narrow for its text shows it whole here
-        statusBar_->addWidget(label, 1);
+        // The width is shared by what the texts need, so a long one (the dignities) is not cut
+        // while a short one has room to spare.
+        statusBar_->addWidget(label, std::max(1, label->fontMetrics().horizontalAdvance(panels[i])));
     }
 }
 
@@ -1028,9 +1136,7 @@ void TFrmHlavni::OnWheelMoved(QPoint position) {
 }
 
 void TFrmHlavni::OnWheelClicked() {
-    WorkspacePanel* panel = CurrentPanel();
-    panel->ShrinkLists();
-    panel->title->Edit()->setFocus(Qt::MouseFocusReason);
+    CurrentPanel()->title->Edit()->setFocus(Qt::MouseFocusReason);
 }
 
 void TFrmHlavni::OnWheelResized() {

@@ -250,6 +250,12 @@ private:
     QMenu* popupEvent_ = nullptr;
     int lastChosenPerson_ = 0;
     bool animationStep_ = false;  // an animation step redraws the wheel without the details
+    // The natal person's data were changed on the workspace and not saved yet.
+    bool natEdited_ = false;
+    // Asks whether the natal workspace's unsaved changes are to be saved before another
+    // person is shown: false when the user keeps the person shown.
+    bool SettleNatalEdits();
+    void MarkNatalEdited(WorkspacePanel* panel);
 };
 
 }  // namespace orvelan

@@ -37,4 +37,9 @@ void WheelImage::resizeEvent(QResizeEvent* event) {
     emit Resized(size());
 }
 
+void WheelImage::leaveEvent(QEvent* event) {
+    QWidget::leaveEvent(event);
+    emit MouseLeft();
+}
+
 }  // namespace orvelan

@@ -22,6 +22,8 @@ signals:
     void LeftClicked(QPoint position);
     void RightReleased(QPoint position);
     void Resized(QSize size);
+    // The pointer left the picture.
+    void MouseLeft();
 
 protected:
     void paintEvent(QPaintEvent* event) override;
@@ -29,6 +31,7 @@ protected:
     void mousePressEvent(QMouseEvent* event) override;
     void mouseReleaseEvent(QMouseEvent* event) override;
     void resizeEvent(QResizeEvent* event) override;
+    void leaveEvent(QEvent* event) override;
 
 private:
     QImage image_;

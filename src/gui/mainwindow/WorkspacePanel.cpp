@@ -14,6 +14,7 @@
 
 #include "engine/ChartData.h"
 #include "engine/Format.h"
+#include "gui/common/CivilTime.h"
 #include "gui/common/DialogBase.h"
 #include "gui/common/SearchList.h"
 #include "gui/common/UiContext.h"
@@ -201,9 +202,7 @@ QWidget* WorkspacePanel::BuildEvents() {
 
 void WorkspacePanel::SetPickerShowsTime(bool withTime) {
     pickerWithTime_ = withTime;
-    const bool english = UiContext::Language() == 2;
-    const QString date = english ? QStringLiteral("dd/MM/yyyy") : QStringLiteral("d. M. yyyy");
-    dateTime->setDisplayFormat(withTime ? date + QStringLiteral("  HH:mm") : date);
+    dateTime->setDisplayFormat(CivilTime::DisplayFormat(UiContext::Language(), withTime));
 }
 
 void WorkspacePanel::ShowLabels(const Clovek& c, const QString& placeText) {
@@ -250,11 +249,6 @@ void WorkspacePanel::ShowSlot(const Clovek& c, const QString& placeText, const D
     ShowDrawingBoxes(switches, !c.CasNeznamy);
 }
 
-void WorkspacePanel::ShrinkLists() {
-    for (SearchList* list : {personList, placeList, eventList})
-        if (list) list->Shrink();
-}
-
 void WorkspacePanel::SetCaptions() {
     const QString colon = QStringLiteral(":");
     title->SetHints(Phrase(535), Phrase(1561));
@@ -282,7 +276,7 @@ void WorkspacePanel::SetCaptions() {
         sexGroup->setTitle(Phrase(455));
         sexButtons[0]->setText(Phrase(457));
         sexButtons[1]->setText(Phrase(456));
-        sexButtons[2]->setText(Phrase(629));
+        sexButtons[2]->setText(Phrase(1143));  // the word of the persons window
         buttOsoby->setText(Phrase(149));
     }
     if (checkCas) checkCas->setText(Phrase(1140));

@@ -44,8 +44,6 @@ public:
     void SetCaptions();
     // Date and time, or the date only while the time of birth is unknown.
     void SetPickerShowsTime(bool withTime);
-    // Clicks on the wheel shrink the enlarged lists.
-    void ShrinkLists();
 
     // The drawing switches of the panel's slot ("UkazDomy", "KreslitAspekty", "AspektDum").
     struct DrawingSwitches {

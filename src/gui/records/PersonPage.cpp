@@ -271,6 +271,7 @@ void PersonPage::MarkPending() {
 
 bool PersonPage::CheckForSave() {
     if (editJmeno_->text().trimmed().isEmpty()) {
+        Tell(Phrase(3001));
         emit FocusNeeded();
         editJmeno_->setFocus(Qt::OtherFocusReason);
         return false;

@@ -559,6 +559,7 @@ void TFrmLc::SaveState() {
     const QString name = editNazev_->text().trimmed();
     const QString kod = editKod_->text().trimmed();
     if (name.isEmpty()) {
+        Tell(Phrase(3003));
         editNazev_->setFocus(Qt::OtherFocusReason);
         return;
     }

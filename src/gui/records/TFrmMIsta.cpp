@@ -18,6 +18,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <utility>
 #include <limits>
 #include <set>
 
@@ -274,6 +275,9 @@ void TFrmMIsta::OnUnreachable() {
     if (provider_ != kOpenStreetMap || !isVisible() || networkWarned_) return;
     networkWarned_ = true;
     Tell(Phrase(1535));
+    // Without the network the online map stays blank: the outline map takes its place.
+    radioProvider_[kOffline]->setChecked(true);
+    OnProvider(kOffline);
 }
 
 int TFrmMIsta::ChoosePlace(int preselected) {
@@ -403,6 +407,7 @@ double TFrmMIsta::Coordinate(const QLineEdit* edit) const {
     if (!edit->isModified()) return edit->property("value").toDouble();
     QString text = edit->text().trimmed();
     text.replace(QLatin1Char(','), QLatin1Char('.'));
+    text.replace(QChar(0x2212), QLatin1Char('-'));  // the typographic minus
     bool ok = false;
     const double value = text.toDouble(&ok);
     return ok ? value : std::numeric_limits<double>::quiet_NaN();
@@ -466,10 +471,21 @@ bool TFrmMIsta::PostPending() {
     p.sirka = Coordinate(editSirka_);
     p.delka = Coordinate(editDelka_);
     p.stat = SelectedStateId();
+    // A text that is no number is named as such, not as a value out of range (after the name,
+    // which is checked first).
+    const bool named = !editNazev_->text().trimmed().isEmpty();
+    for (const auto& [edit, phrase] : {std::pair{editSirka_, 3004}, std::pair{editDelka_, 3005}}) {
+        if (!named || !std::isnan(Coordinate(edit))) continue;
+        Tell(Phrase(phrase));
+        edit->setFocus(Qt::OtherFocusReason);
+        edit->selectAll();
+        return false;
+    }
     switch (PlaceStore::CheckPlace(p, language)) {
         case PlaceStore::Check::Ok:
             break;
         case PlaceStore::Check::EmptyName:
+            Tell(Phrase(3002));
             editNazev_->setFocus(Qt::OtherFocusReason);
             return false;
         case PlaceStore::Check::LongitudeOutOfRange:
@@ -480,6 +496,11 @@ bool TFrmMIsta::PostPending() {
             Tell(Phrase(29));
             editSirka_->setFocus(Qt::OtherFocusReason);
             return false;
+    }
+    if (inserting_ && p.stat <= 0) {
+        Tell(Phrase(3008));
+        searchStat_->setFocus(Qt::OtherFocusReason);
+        return false;
     }
     int id = shownPlace_;
     if (!StoreWrite([&] {
@@ -521,6 +542,11 @@ void TFrmMIsta::NewPlace() {
     }
     checkSever_->setChecked(true);
     checkVychod_->setChecked(true);
+    // A new place starts without a state: the previous place's country is not its own.
+    syncing_ = true;
+    stateList_->List()->setCurrentIndex(QModelIndex());
+    stateList_->List()->clearSelection();
+    syncing_ = false;
     editNazev_->setFocus(Qt::OtherFocusReason);
 }
 

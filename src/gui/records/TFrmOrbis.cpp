@@ -1,17 +1,20 @@
 #include "gui/records/TFrmOrbis.h"
 
 #include <QComboBox>
+#include <QFontMetrics>
 #include <QGridLayout>
 #include <QHBoxLayout>
 #include <QHeaderView>
 #include <QLabel>
 #include <QPushButton>
+#include <QRegularExpression>
 #include <QSlider>
 #include <QSpinBox>
 #include <QTableWidget>
 #include <QVBoxLayout>
 
 #include "engine/EngineState.h"
+#include "gui/common/Messages.h"
 #include "gui/common/UiContext.h"
 #include "gui/common/StoreWrite.h"
 #include "store/DataStore.h"
@@ -189,6 +192,21 @@ void TFrmOrbis::SetCaptions() {
         gridOrbis_->setItem(g, 0, FixedItem(GroupName(g)));
     }
     filling_ = false;
+    // The headings wrap within their columns; a column widens for its longest word and the
+    // heading row grows for the most lines, so that no heading is cut.
+    const QFontMetrics fm(gridOrbis_->font());
+    constexpr int kPadding = 8;
+    int height = 40;
+    for (int g = 1; g <= kGroups; ++g) {
+        const QString name = GroupName(g);
+        int width = 48;
+        for (const QString& word : name.split(QRegularExpression(QStringLiteral("\\s+")), Qt::SkipEmptyParts))
+            width = std::max(width, fm.horizontalAdvance(word) + kPadding);
+        gridOrbis_->setColumnWidth(g, width);
+        const QRect text = fm.boundingRect(QRect(0, 0, width - kPadding, 1000), Qt::TextWordWrap, name);
+        height = std::max(height, text.height() + kPadding);
+    }
+    gridOrbis_->setRowHeight(0, height);
 }
 
 void TFrmOrbis::ReadSettings() {
@@ -224,9 +242,17 @@ void TFrmOrbis::OnCellChanged(QTableWidgetItem* item) {
     if (!text.isEmpty()) {
         bool ok = false;
         value = text.toInt(&ok);
-        if (!ok) value = block[r][c];  // not a whole number: the cell keeps its orb
+        if (!ok || value < 0 || value > kMaxOrb) {
+            // Not a whole orb of 0..12: said so, and the cell keeps its orb with the focus on it.
+            filling_ = true;
+            item->setText(QString::number(block[r][c]));
+            filling_ = false;
+            Tell(Phrase(3006));
+            gridOrbis_->setCurrentItem(item);
+            gridOrbis_->setFocus(Qt::OtherFocusReason);
+            return;
+        }
     }
-    value = std::clamp(value, 0, kMaxOrb);
     block[r][c] = static_cast<std::uint8_t>(value);
     block[c][r] = static_cast<std::uint8_t>(value);
     filling_ = true;

@@ -185,6 +185,14 @@ void TFrmOsoby::Initialize() {
 }
 
 void TFrmOsoby::done(int result) {
+    // Changes not saved yet are not dropped without a word: Yes saves them (a failed check
+    // keeps the window open at the field), No drops them, closing the question keeps the
+    // window open.
+    if (ready_ && (PersonPending() || InsertingPerson())) {
+        const int answer = Ask(Phrase(3009));
+        if (answer == TFrmDotaz::kNone) return;
+        if (answer == TFrmDotaz::kYes && !SavePerson()) return;
+    }
     // Whatever was not saved is dropped; every save was written when it was made.
     personPage_->Settle();
     notePage_->Settle();
