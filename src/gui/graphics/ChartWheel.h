@@ -165,6 +165,8 @@ private:
     std::string ringKey_;   // what it was drawn for
     HeaderText header_;
     bool clear_ = false;
+    double discFontFor_ = -1.0;
+    int discFontPixels_ = 8;
     ClearLayout::Measures clearMeasures_;
     std::array<std::vector<ClearLayout::Item>, 5> clearItems_;
     std::array<std::vector<QPointF>, 5> clearDiscs_;

@@ -239,15 +239,17 @@ void ChartWheel::DrawClearHouses(QPainter& p, const ChartPalette& pal, int t, bo
     // The discs, their numbers fitted inside.
     const QColor fill = pal.Fill(0, 6);
     const QColor text = ClearColours::WithContrast(pal.Line(0, 6), fill, 4.5);
+    // The largest size at which the widest number fits the disc, found once per disc size.
     QFont font = ShapeBuilder::ArialFont(8, true);
-    int px = std::max(6, static_cast<int>(std::lround(m.discRadius)));
-    for (;; --px) {
-        font.setPixelSize(px);
+    if (discFontFor_ != m.discRadius) {
+        discFontFor_ = m.discRadius;
+        font.setPixelSize(100);
         const QFontMetricsF fm(font);
-        if (px <= 6 || (fm.horizontalAdvance(QStringLiteral("XII")) <= 1.75 * m.discRadius &&
-                        fm.capHeight() <= 1.1 * m.discRadius))
-            break;
+        const double scale = std::min(1.75 * m.discRadius / fm.horizontalAdvance(QStringLiteral("XII")),
+                                      1.1 * m.discRadius / fm.capHeight());
+        discFontPixels_ = std::max(6, static_cast<int>(std::floor(100 * scale)));
     }
+    font.setPixelSize(discFontPixels_);
     p.setFont(font);
     for (int k = 1; k <= 12; ++k) {
         p.setPen(Qt::NoPen);
@@ -293,11 +295,13 @@ void ChartWheel::DrawClearAspects(QPainter& p, const ChartPalette& pal) {
         QColor colour = colours.AspectLine(cell.kind);
         double width = std::max(1.0, scale);
         if (accurate) {
+            // Exactness shows twice: a wider line and a stronger colour (mixed with the
+            // background rather than drawn translucent, which costs the raster engine much).
             width = std::max(1.0, scale * (1.0 + 1.5 * exact));
-            colour.setAlphaF(0.4 + 0.6 * exact);
+            colour = ClearColours::Mix(colour, pal.Background(), 0.4 + 0.6 * exact);
         }
         const QLineF segment(layout.AspectEnd(lonI), layout.AspectEnd(lonJ));
-        p.setPen(QPen(colour, width, Qt::SolidLine, Qt::RoundCap));
+        p.setPen(QPen(colour, width, Qt::SolidLine, Qt::FlatCap));
         p.drawLine(segment);
         clearLines_.push_back(segment);
         ++aspectLinesDrawn_;
@@ -357,9 +361,7 @@ void ChartWheel::DrawClearBodies(QPainter& p, const ChartPalette& pal, int slot)
         p.setPen(QPen(ring, std::max(1.5, g.R / 300.0), Qt::SolidLine, Qt::FlatCap));
         p.drawLine(it.tick);
         if (it.moved) {
-            QColor c = pointer;
-            c.setAlphaF(0.55);
-            p.setPen(QPen(c, 1.0, Qt::SolidLine, Qt::RoundCap));
+            p.setPen(QPen(ClearColours::Mix(pointer, pal.Background(), 0.6), 1.0, Qt::SolidLine, Qt::FlatCap));
             p.drawLine(it.pointer);
         }
     }
@@ -402,8 +404,7 @@ void ChartWheel::PaintOverRingClear(QPainter& p, const ChartPalette& pal) {
     if (request_.settings->GetBool("InfoText", true)) DrawHeader(p, pal);
 
     // The aspect circle, faint.
-    QColor circle = ClearColours(pal).Ticks();
-    circle.setAlphaF(0.35);
+    const QColor circle = ClearColours::Mix(ClearColours(pal).Ticks(), pal.Background(), 0.35);
     p.setPen(QPen(circle, 1.0));
     p.setBrush(Qt::NoBrush);
     p.drawEllipse(QPointF(g.cx, g.cy), m.aspectRadius, m.aspectRadius);
