@@ -4,7 +4,9 @@
 // readable contrast; the classic style stays what it was; the wheel exports as PDF and SVG.
 #include <QtTest>
 
+#include <QComboBox>
 #include <QFile>
+#include <QLabel>
 #include <QTemporaryDir>
 
 #include <cmath>
@@ -17,8 +19,14 @@
 #include "gui/graphics/ChartPalette.h"
 #include "gui/graphics/ChartWheel.h"
 #include "gui/graphics/ClearColours.h"
+#include "gui/mainwindow/Program.h"
+#include "gui/mainwindow/TFrmHlavni.h"
+#include "gui/mainwindow/WorkspacePanel.h"
 #include "store/Database.h"
+#include "store/DataStore.h"
 #include "store/EngineTables.h"
+#include "store/ProgramFolder.h"
+#include "store/SettingsStore.h"
 
 using namespace orvelan;
 
@@ -401,6 +409,31 @@ private slots:
         QFETCH(double, lon);
         QFETCH(QString, text);
         QCOMPARE(ChartWheel::DegreeLabel(lon), text);
+    }
+
+    // The workspace panel's choice is stored, shown in every workspace and redraws the wheel.
+    void workspacePanelChoosesTheStyle() {
+        orvelan::testing::ProgramFolder folder;
+        orvelan::testing::RecordedMessages messages;
+        Program program(QString::fromStdString(folder.path().string()), messages);
+        QVERIFY(program.Start());
+        TFrmHlavni& w = program.MainWindow();
+        w.show();
+        const PhraseSource& phrases = program.store().phrases();
+        QComboBox* combo = w.Ted()->comboStyl;
+        QCOMPARE(combo->currentIndex(), 0);
+        QCOMPARE(combo->itemText(1), QString::fromStdString(phrases.Phrase(3702)));
+        QCOMPARE(w.Ted()->labelStyl->text(), QString::fromStdString(phrases.Phrase(3700)) + ":");
+        QVERIFY(w.Wheel().ClearItems(slot::Ted).empty());
+        combo->setCurrentIndex(1);
+        QCOMPARE(program.store().settings().GetString("StylKola", ""), std::string("1"));
+        QCOMPARE(w.Nat()->comboStyl->currentIndex(), 1);
+        QVERIFY(!w.Wheel().ClearItems(slot::Ted).empty());
+        w.Nat()->comboStyl->setCurrentIndex(0);
+        QCOMPARE(program.store().settings().GetString("StylKola", ""), std::string("0"));
+        QCOMPARE(combo->currentIndex(), 0);
+        QVERIFY(w.Wheel().ClearItems(slot::Ted).empty());
+        w.close();
     }
 
     // Both styles export as PDF and SVG; a folder that does not exist fails.

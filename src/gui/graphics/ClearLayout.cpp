@@ -92,18 +92,26 @@ QRectF ClearLayout::Beside(QPointF c, QSizeF half, QSizeF size, QPointF dir, dou
 }
 
 bool ClearLayout::Free(const QRectF& box, double rMin, double rMax) const {
-    const QPointF c(m_.cx, m_.cy);
-    if (NearestDistance(box, c) < rMin || FarthestDistance(box, c) > rMax) return false;
-    const QRectF grown = box.adjusted(-kGap, -kGap, kGap, kGap);
-    for (const QRectF& b : boxes_)
-        if (grown.intersects(b)) return false;
+    // Squared distances of the box's nearest and farthest points from the centre.
+    const double nx = std::max({box.left() - m_.cx, 0.0, m_.cx - box.right()});
+    const double ny = std::max({box.top() - m_.cy, 0.0, m_.cy - box.bottom()});
+    const double fx = std::max(std::abs(box.left() - m_.cx), std::abs(box.right() - m_.cx));
+    const double fy = std::max(std::abs(box.top() - m_.cy), std::abs(box.bottom() - m_.cy));
+    if (nx * nx + ny * ny < rMin * rMin || fx * fx + fy * fy > rMax * rMax) return false;
+    // Plain comparisons: this runs for every candidate place against every box.
+    const double l = box.left() - kGap, r = box.right() + kGap, t = box.top() - kGap, b = box.bottom() + kGap;
+    for (const QRectF& o : boxes_)
+        if (l < o.right() && o.left() < r && t < o.bottom() && o.top() < b) return false;
     return true;
 }
 
 bool ClearLayout::GlyphCentreFree(QPointF c) const {
     const double d = kCentreDistance * m_.G;
-    for (const QPointF& o : glyphCentres_)
-        if (std::hypot(o.x() - c.x(), o.y() - c.y()) < d) return false;
+    const double d2 = d * d;
+    for (const QPointF& o : glyphCentres_) {
+        const double dx = o.x() - c.x(), dy = o.y() - c.y();
+        if (dx * dx + dy * dy < d2) return false;
+    }
     return true;
 }
 
