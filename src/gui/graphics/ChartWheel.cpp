@@ -104,6 +104,7 @@ bool ChartWheel::Prepare(const Request& request) {
         PrepareClear();
         return true;
     }
+    ForgetClearLayout();
 
     // 4, 5. Placement with leader lines.
     for (auto& pl : placement_) pl = GlyphPlacement();

@@ -147,6 +147,7 @@ private:
 
     // The clear style (ChartWheelClear.cpp).
     void PrepareClear();
+    void ForgetClearLayout();
     void PaintRingClear(QPainter& p, const ChartPalette& pal);
     void PaintOverRingClear(QPainter& p, const ChartPalette& pal);
     void DrawClearHouses(QPainter& p, const ChartPalette& pal, int slot, bool outer);

@@ -65,17 +65,21 @@ QFont ChartWheel::ClearAngleFont() const {
     return f;
 }
 
-void ChartWheel::PrepareClear() {
-    const int slot = request_.slot;
-    const int base = std::min(slot, 2);
-    const bool twoRings = slot > 2;
-    for (auto& pl : placement_) pl = GlyphPlacement();
+void ChartWheel::ForgetClearLayout() {
     for (auto& items : clearItems_) items.clear();
     for (auto& d : clearDiscs_) d.clear();
     clearAngles_.clear();
     clearAngleBoxes_.clear();
     clearDiscBoxes_.clear();
     clearLines_.clear();
+}
+
+void ChartWheel::PrepareClear() {
+    const int slot = request_.slot;
+    const int base = std::min(slot, 2);
+    const bool twoRings = slot > 2;
+    for (auto& pl : placement_) pl = GlyphPlacement();
+    ForgetClearLayout();
     leaders_.clear();
 
     const QFontMetricsF labelMetrics(ClearLabelFont());
