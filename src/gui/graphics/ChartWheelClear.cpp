@@ -381,6 +381,7 @@ void ChartWheel::DrawClearBodies(QPainter& p, const ChartPalette& pal, int slot)
             GlyphShapes::HasNameLabel(family) ? ObjectNames::Name(*request_.engine, *request_.phrases, it.id) : QString();
         glyphs.DrawFamily(family, it.glyph.topLeft().toPoint(), g.G, g.glyphStroke, false, true, name);
         ++glyphsDrawn_;
+        if (it.label.isEmpty()) continue;  // no room for it in a dense crowd
         p.setFont(labelFont);
         const bool retro = chart.pl[it.id].retr;
         const QString degrees = DegreeLabel(it.lon);

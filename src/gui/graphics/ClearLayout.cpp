@@ -205,9 +205,26 @@ std::vector<ClearLayout::Item> ClearLayout::Place(const std::vector<std::pair<in
                 }
             }
         }
+        // In a crowd too dense for glyph and label, the glyph alone rather than nothing.
+        for (int k = 0; k <= kMaxSteps && !done; ++k) {
+            for (int sign : {1, -1}) {
+                if (done || (k == 0 && sign < 0)) continue;
+                const double a = it.exactAngle + sign * k * kStep;
+                for (int ring = 0; ring < ringCount && !done; ++ring) {
+                    const QPointF c = At(a, rings[ring]);
+                    const QRectF glyph(std::lrint(c.x() - G / 2), std::lrint(c.y() - G / 2), G, G);
+                    if (!GlyphCentreFree(glyph.center()) || !Free(glyph, rMin, rMax)) continue;
+                    it.glyph = glyph;
+                    it.label = QRectF();
+                    it.angle = Norm360(a);
+                    it.ring = inner ? ring + 1 : 3;
+                    done = true;
+                }
+            }
+        }
         if (!done) continue;
         boxes_.push_back(it.glyph);
-        boxes_.push_back(it.label);
+        if (!it.label.isEmpty()) boxes_.push_back(it.label);
         glyphCentres_.push_back(it.glyph.center());
         it.moved = (inner && it.ring != 1) || std::abs(it.angle - it.exactAngle) > 1e-9;
         if (it.moved) {

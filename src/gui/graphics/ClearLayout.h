@@ -54,7 +54,7 @@ public:
         double angle = 0;        // screen angle the glyph stands at
         int ring = 0;            // 1, 2 inside the band, 3 outside; 0 = found no place
         QRectF glyph;            // G x G, top-left on whole pixels
-        QRectF label;            // the degree label
+        QRectF label;            // the degree label; empty when only the glyph found room
         QLineF tick;             // on the band's edge at the exact degree
         bool moved = false;      // not at its exact degree in the first ring (or outer ring)
         QLineF pointer;          // moved glyphs: from the glyph box's edge to the tick's end
