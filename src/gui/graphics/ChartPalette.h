@@ -24,6 +24,8 @@ public:
 
     // "BColorC" g "_" n with the default of that key.
     QColor Line(int group, int index) const;
+    // "BColorC" g "_" n with a default of the caller's.
+    QColor LineOr(int group, int index, const QColor& def) const { return Read("BColorC", group, index, def); }
     // The colour of aspect kind 1..20 for its symbol (the same key as the line, with the
     // symbol's default); gray for any other kind.
     QColor AspectSymbol(int kind) const;

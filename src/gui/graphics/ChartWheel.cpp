@@ -97,7 +97,14 @@ bool ChartWheel::Prepare(const Request& request) {
         if (IsSet(asc)) rotation = asc;
     }
     const QSize size = request.size.expandedTo(QSize(1, 1));
-    geometry_ = WheelGeometry::Compute(size.width(), size.height(), twoRings, zoom, rotation);
+    clear_ = Style(s) == 1;
+    geometry_ = clear_ ? WheelGeometry::ComputeClear(size.width(), size.height(), twoRings, zoom, rotation)
+                       : WheelGeometry::Compute(size.width(), size.height(), twoRings, zoom, rotation);
+    if (clear_) {
+        PrepareClear();
+        return true;
+    }
+    ForgetClearLayout();
 
     // 4, 5. Placement with leader lines.
     for (auto& pl : placement_) pl = GlyphPlacement();
@@ -162,10 +169,12 @@ void ChartWheel::Paint(QPainter& p, const Request& request) {
     const QSize size = request.size.expandedTo(QSize(1, 1));
     p.save();
     p.fillRect(QRectF(0, 0, size.width(), size.height()), palette.Background());
-    PaintRing(p, palette);
+    if (clear_) PaintRingClear(p, palette);
+    else PaintRing(p, palette);
     p.restore();
     p.save();
-    PaintOverRing(p, palette);
+    if (clear_) PaintOverRingClear(p, palette);
+    else PaintOverRing(p, palette);
     p.restore();
 }
 
@@ -193,7 +202,8 @@ const QImage& ChartWheel::Redraw(const Request& request) {
     } else {
         image_.fill(palette.Background());
         QPainter ring(&image_);
-        PaintRing(ring, palette);
+        if (clear_) PaintRingClear(ring, palette);
+        else PaintRing(ring, palette);
         ring.end();
         if (ring_.size() == image_.size() && ring_.format() == image_.format()) {
             std::memcpy(ring_.bits(), image_.constBits(), static_cast<std::size_t>(image_.sizeInBytes()));
@@ -204,7 +214,8 @@ const QImage& ChartWheel::Redraw(const Request& request) {
     }
 
     QPainter p(&image_);
-    PaintOverRing(p, palette);
+    if (clear_) PaintOverRingClear(p, palette);
+    else PaintOverRing(p, palette);
     return image_;
 }
 
@@ -223,7 +234,7 @@ std::string ChartWheel::RingKey(const ChartPalette& pal, bool decans) const {
     // Everything the ring's pixels depend on.
     std::string key = std::to_string(image_.width()) + "x" + std::to_string(image_.height()) + "@" +
                       std::to_string(image_.devicePixelRatio()) + " r" + std::to_string(geometry_.rho) +
-                      (decans ? " d" : " -");
+                      (decans ? " d" : " -") + (clear_ ? " clear" : "");
     auto add = [&key](const QColor& c) { key += ' ' + std::to_string(c.rgb()); };
     add(pal.Background());
     for (int n = 0; n <= 4; ++n) add(pal.Line(0, n));

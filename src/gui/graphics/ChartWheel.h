@@ -20,6 +20,7 @@
 //   wheel.Paint(painter, r);                         // on any paint device, r.size logical pixels
 #pragma once
 
+#include <QFont>
 #include <QImage>
 #include <QLineF>
 #include <QSize>
@@ -32,6 +33,7 @@
 #include <vector>
 
 #include "engine/EngineState.h"
+#include "gui/graphics/ClearLayout.h"
 #include "gui/graphics/GlyphPlacement.h"
 #include "gui/graphics/WheelGeometry.h"
 
@@ -88,6 +90,25 @@ public:
     // Writes the wheel of the last redraw, at its size, as a JPEG file; false when the file
     // cannot be written.
     bool SaveJpeg(const QString& fileName) const;
+    // The same wheel as vectors: a PDF page or an SVG picture of the wheel's size, crisp at
+    // any magnification; false when the file cannot be written.
+    bool SavePdf(const QString& fileName) const;
+    bool SaveSvg(const QString& fileName) const;
+    // By the file's extension (".pdf", ".svg", otherwise JPEG).
+    bool SaveAs(const QString& fileName) const;
+
+    // The drawing style of the setting "StylKola": 0 classic (also for any unknown value),
+    // 1 clear.
+    static int Style(const SettingsSource& settings);
+    // The clear style's layout of the last redraw: the items of slot 0..4 and the measures.
+    const std::vector<ClearLayout::Item>& ClearItems(int slot) const { return clearItems_[slot]; }
+    const ClearLayout::Measures& ClearMeasures() const { return clearMeasures_; }
+    // The aspect lines and angle label boxes of the last clear redraw.
+    const std::vector<QLineF>& ClearAspectLines() const { return clearLines_; }
+    const std::vector<QRectF>& ClearAngleLabels() const { return clearAngleBoxes_; }
+    const std::vector<QRectF>& ClearCuspDiscs() const { return clearDiscBoxes_; }
+    // The degree label of a longitude: "DD°MM′" within its sign.
+    static QString DegreeLabel(double lon);
 
     // Replaces the header text (the default, WheelHeader::Lines, writes title, moment, place,
     // house system and the sidereal note of a slot).
@@ -127,6 +148,17 @@ private:
     // Which pairs the aspect drawing shows: 0 none, 1 all pairs, 2 the selected object's.
     int AspectChoice(int slot) const;
 
+    // The clear style (ChartWheelClear.cpp).
+    void PrepareClear();
+    void ForgetClearLayout();
+    void PaintRingClear(QPainter& p, const ChartPalette& pal);
+    void PaintOverRingClear(QPainter& p, const ChartPalette& pal);
+    void DrawClearHouses(QPainter& p, const ChartPalette& pal, int slot, bool outer);
+    void DrawClearAspects(QPainter& p, const ChartPalette& pal);
+    void DrawClearBodies(QPainter& p, const ChartPalette& pal, int slot);
+    QFont ClearLabelFont() const;
+    QFont ClearAngleFont() const;
+
     Request request_;
     WheelGeometry geometry_;
     std::array<GlyphPlacement, 5> placement_{};
@@ -136,6 +168,20 @@ private:
     QImage ring_;           // the background with the sign ring of the last redraw
     std::string ringKey_;   // what it was drawn for
     HeaderText header_;
+    bool clear_ = false;
+    double discFontFor_ = -1.0;
+    int discFontPixels_ = 8;
+    ClearLayout::Measures clearMeasures_;
+    std::array<std::vector<ClearLayout::Item>, 5> clearItems_;
+    std::array<std::vector<QPointF>, 5> clearDiscs_;
+    struct AngleLabel {
+        int slot = 0, id = 0;
+        QRectF box;
+    };
+    std::vector<AngleLabel> clearAngles_;
+    std::vector<QRectF> clearAngleBoxes_;
+    std::vector<QRectF> clearDiscBoxes_;
+    std::vector<QLineF> clearLines_;
     int glyphsDrawn_ = 0;
     int aspectLinesDrawn_ = 0;
 };

@@ -25,6 +25,10 @@ struct WheelGeometry {
     // The geometry of an image `width` x `height`; `twoRings` for the partner and transit
     // wheels, `rotation` the rotation ρ (the Ascendant, or 0).
     static WheelGeometry Compute(int width, int height, bool twoRings, int zoom, double rotation);
+    // The same for the "clear" style: room outside the band for the angle labels (one chart) or
+    // for the outer chart's glyphs with their degree labels (two charts), a band of R / 7 and
+    // the glyph box at most 0.09 R, so that two rings of glyphs fit between band and aspect circle.
+    static WheelGeometry ComputeClear(int width, int height, bool twoRings, int zoom, double rotation);
 
     // Nearest whole number, halves to the even neighbour.
     static int Round(double v);

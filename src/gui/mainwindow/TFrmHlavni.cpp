@@ -432,6 +432,8 @@ void TFrmHlavni::ConnectWorkspace(WorkspacePanel* panel) {
     connect(panel->checkDomy, &QCheckBox::toggled, this, [this, panel](bool on) { OnDrawHouses(panel, on); });
     connect(panel->checkAspekty, &QCheckBox::toggled, this, [this, panel](bool on) { OnDrawAspects(panel, on); });
     connect(panel->checkAspektyDomu, &QCheckBox::toggled, this, [this, panel](bool on) { OnCuspAspects(panel, on); });
+    connect(panel->comboStyl, qOverload<int>(&QComboBox::currentIndexChanged), this,
+            [this](int style) { OnWheelStyle(style); });
     connect(panel->title, &TitleEdit::Edited, this, [this, panel](const QString& t) { OnTitleEdited(panel, t); });
     if (panel->buttonTed) connect(panel->buttonTed, &QPushButton::clicked, this, &TFrmHlavni::OnButtonTed);
     if (panel->buttonUlozOsobu)
@@ -472,6 +474,7 @@ void TFrmHlavni::FirstShow() {
     panel4_->setPalette(background);
 
     ShowDrawingBoxes(Ted(), slot::Ted);
+    for (WorkspacePanel* p : panels_) p->ShowWheelStyle(ChartWheel::Style(store_.settings()));
 
     ready_ = true;
     InitPresent(true);
@@ -663,6 +666,7 @@ WorkspacePanel::DrawingSwitches SwitchesOf(const SettingsStore& s, int slot) {
 
 void TFrmHlavni::ShowDrawingBoxes(WorkspacePanel* panel, int slot) {
     panel->ShowDrawingBoxes(SwitchesOf(store_.settings(), slot), !Input(slot).CasNeznamy);
+    panel->ShowWheelStyle(ChartWheel::Style(store_.settings()));
 }
 
 void TFrmHlavni::ShowMovedSlot(int slot) {
@@ -848,6 +852,13 @@ void TFrmHlavni::OnCuspAspects(WorkspacePanel* panel, bool on) {
     RedrawWheel(true);
 }
 
+void TFrmHlavni::OnWheelStyle(int style) {
+    if (!ready_) return;
+    StoreSetting("StylKola", style == 1 ? "1" : "0");
+    for (WorkspacePanel* p : panels_) p->ShowWheelStyle(style);
+    RedrawWheel(true);
+}
+
 void TFrmHlavni::OnTitleEdited(WorkspacePanel* panel, const QString& text) {
     session_->SetTitle(SlotOf(panel->kind()), text.toStdString());
     if (!ready_) return;
@@ -952,13 +963,20 @@ void TFrmHlavni::OnExportJpg() {
     QFileDialog dialog(this);
     dialog.setAcceptMode(QFileDialog::AcceptSave);
     dialog.setDefaultSuffix(QStringLiteral("jpg"));
-    dialog.setNameFilter(QStringLiteral("JPG (*.jpg *.JPG)"));
+    // The picture, or the same wheel as vectors for print and any magnification.
+    const QStringList filters = {QStringLiteral("JPG (*.jpg *.JPG)"), QStringLiteral("PDF (*.pdf *.PDF)"),
+                                 QStringLiteral("SVG (*.svg *.SVG)")};
+    dialog.setNameFilters(filters);
+    connect(&dialog, &QFileDialog::filterSelected, &dialog, [&dialog, filters](const QString& f) {
+        const int i = filters.indexOf(f);
+        dialog.setDefaultSuffix(i == 1 ? QStringLiteral("pdf") : i == 2 ? QStringLiteral("svg") : QStringLiteral("jpg"));
+    });
     dialog.setDirectory(!last.isEmpty() && QFileInfo(last).isDir() ? last : QDir::homePath());
     const bool chosen = dialog.exec() == QDialog::Accepted && !dialog.selectedFiles().isEmpty();
     QDir::setCurrent(programFolder_);
     if (!chosen) return;
     const QString file = dialog.selectedFiles().first();
-    if (!wheel_->SaveJpeg(file)) {
+    if (!wheel_->SaveAs(file)) {
         Tell(Phrase(1900) + QStringLiteral(":\n") + QDir::toNativeSeparators(file));
         return;
     }

@@ -157,6 +157,7 @@ private:
     void OnDrawHouses(WorkspacePanel* panel, bool on);
     void OnDrawAspects(WorkspacePanel* panel, bool on);
     void OnCuspAspects(WorkspacePanel* panel, bool on);
+    void OnWheelStyle(int style);
     void OnTitleEdited(WorkspacePanel* panel, const QString& text);
     void OnSex(WorkspacePanel* panel, int sex);
     void OnButtonTed();

@@ -176,6 +176,10 @@ QWidget* WorkspacePanel::BuildHouses() {
         (ted ? QStringLiteral("CheckKresliAspektyDomy") : QStringLiteral("CheckKresliAspektyDomu")) + suffix_, box);
     buttAspekty = MakeButton(QStringLiteral("ButtAspekty") + suffix_, box);
     buttZobraz = MakeButton(QStringLiteral("ButtZobraz") + suffix_, box);
+    labelStyl = NamedLabel(QStringLiteral("LabelStylKola") + suffix_, box);
+    comboStyl = new QComboBox(box);
+    comboStyl->setObjectName(QStringLiteral("ComboStylKola") + suffix_);
+    comboStyl->addItems({QString(), QString()});
     layout->addWidget(labelDomy);
     layout->addWidget(comboDomy);
     layout->addWidget(checkDomy);
@@ -183,6 +187,8 @@ QWidget* WorkspacePanel::BuildHouses() {
     layout->addWidget(checkAspektyDomu);
     layout->addWidget(buttZobraz);
     layout->addWidget(buttAspekty);
+    layout->addWidget(labelStyl);
+    layout->addWidget(comboStyl);
     return box;
 }
 
@@ -225,6 +231,11 @@ void WorkspacePanel::ShowDrawingBoxes(const DrawingSwitches& switches, bool time
     checkAspektyDomu->setChecked(switches.cuspAspects);
     checkDomy->setEnabled(timeKnown);
     checkAspektyDomu->setEnabled(timeKnown && checkDomy->isChecked());
+}
+
+void WorkspacePanel::ShowWheelStyle(int style) {
+    const QSignalBlocker block(comboStyl);
+    comboStyl->setCurrentIndex(style == 1 ? 1 : 0);
 }
 
 void WorkspacePanel::ShowSlot(const Clovek& c, const QString& placeText, const DrawingSwitches& switches) {
@@ -288,6 +299,9 @@ void WorkspacePanel::SetCaptions() {
     checkAspektyDomu->setText(Phrase(1436));
     buttZobraz->setText(Phrase(1129));
     buttAspekty->setText(Phrase(1556));
+    labelStyl->setText(Phrase(3700) + colon);
+    comboStyl->setItemText(0, Phrase(3701));
+    comboStyl->setItemText(1, Phrase(3702));
     if (eventList) {
         labelEvents->setText(Phrase(661) + colon);
         eventList->SetHint(Phrase(1163));

@@ -60,6 +60,8 @@ public:
     void ShowHouseSystem(int system);
     // The switches, the house switches enabled only while the time is known.
     void ShowDrawingBoxes(const DrawingSwitches& switches, bool timeKnown);
+    // The wheel's drawing style (setting "StylKola": 0 classic, 1 clear), without a signal.
+    void ShowWheelStyle(int style);
 
     TitleEdit* title = nullptr;
     // Persons (Nat, Par).
@@ -88,6 +90,8 @@ public:
     QCheckBox* checkAspekty = nullptr;
     QCheckBox* checkAspektyDomu = nullptr;
     QPushButton* buttAspekty = nullptr;
+    QLabel* labelStyl = nullptr;
+    QComboBox* comboStyl = nullptr;      // the wheel's drawing style, the same in every workspace
     QPushButton* buttZobraz = nullptr;
     // Events (Tranz).
     QLabel* labelEvents = nullptr;
