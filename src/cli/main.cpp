@@ -25,6 +25,13 @@ const Command kCommands[] = {
     {"crossing", "the moment a body reaches a given longitude", RunCrossingCommand},
     {"places", "stored places found by a part of any of their names", RunPlacesCommand},
     {"zone", "the zone offset of a stored place or a point on a date", RunZoneCommand},
+    {"oneday", "the sign changes, exact aspects and solar events of one day", RunOneDayCommand},
+    {"aspectgraph", "the distance between a moving planet and a natal object over years", RunAspectGraphCommand},
+    {"firdaria", "the planetary periods of life from a birth", RunFirdariaCommand},
+    {"directions", "the directed moment of an age, or the age of a directed day", RunDirectionsCommand},
+    {"datespan", "the time between two moments in years, days, hours and minutes", RunDateSpanCommand},
+    {"dateadd", "a moment plus or minus years, days, hours and minutes", RunDateAddCommand},
+    {"birthdays", "the stored persons whose birthday falls on a date", RunBirthdaysCommand},
 };
 
 void PrintHelp(std::ostream& out) {
