@@ -35,6 +35,7 @@
 #include "gui/common/Clock.h"
 #include "gui/common/DialogBase.h"
 #include "gui/common/Messages.h"
+#include "gui/common/WorkspaceLink.h"
 #include "gui/common/SearchList.h"
 #include "gui/common/TFrmDotaz.h"
 #include "gui/common/UiContext.h"
@@ -148,6 +149,7 @@ TFrmHlavni::TFrmHlavni(DataStore& store, EngineState& engine, QWidget* parent)
     timer_->start();
 
     RegisterWindows();
+    RegisterTimeTools();
 
     const SettingsStore& s = store_.settings();
     resize(s.GetInt("Sirka1", 1000), s.GetInt("Vyska1", 800));

@@ -37,6 +37,7 @@ class TFrmOsoby;
 class TFrmOrbis;
 class WheelImage;
 class WindowRegistry;
+class WorkspaceLink;
 class WorkspacePanel;
 struct EngineState;
 enum class Workspace;
@@ -110,6 +111,9 @@ private:
     void BuildLeftPanel();
     void BuildRightPanel();
     void RegisterWindows();
+    // The time tools and graphs (TimeTools.cpp).
+    void RegisterTimeTools();
+    friend class MainWorkspaceLink;
     void ConnectWorkspace(WorkspacePanel* panel);
     void FirstShow();
     void SetCaptions();
@@ -169,6 +173,7 @@ private:
     EngineState& engine_;
     std::unique_ptr<ChartSession> session_;
     std::unique_ptr<WindowRegistry> windows_;
+    std::unique_ptr<WorkspaceLink> workspaceLink_;
     std::unique_ptr<ChartWheel> wheel_;
     QString programFolder_;
 
