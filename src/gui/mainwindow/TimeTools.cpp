@@ -28,7 +28,9 @@ class MainWorkspaceLink : public WorkspaceLink {
 public:
     explicit MainWorkspaceLink(TFrmHlavni& main) : m_(main) {}
 
-    int CurrentSlot() const override { return m_.currentSlot_; }
+    // The transit tab's slot also while its own workspace handling leaves the current slot
+    // where it was.
+    int CurrentSlot() const override { return m_.pageLevy_->currentIndex() == 3 ? slot::Tranz : m_.currentSlot_; }
     const Clovek& Input(int slot) const override { return m_.session_->Input(slot); }
     const EngineState& Engine() const override { return m_.engine_; }
     const ZoneTable& Zones() const override { return *m_.session_->Zones(); }
