@@ -63,9 +63,10 @@ struct Run {
         TestClock::Install(QDateTime(QDate(2024, 6, 15), QTime(12, 0)));
         program = std::make_unique<Program>(QString::fromStdString(folder.path().string()), messages);
         if (!program->Start()) return;
-        program->MainWindow().ApplyLanguage(language);
-        program->store().settings().SetString("jazyk", std::to_string(language));
         program->MainWindow().show();
+        QCoreApplication::processEvents();
+        program->store().settings().SetString("jazyk", std::to_string(language));
+        program->MainWindow().ApplyLanguage(language);
     }
     ~Run() {
         for (QWidget* w : QApplication::topLevelWidgets())

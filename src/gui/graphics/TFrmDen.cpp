@@ -162,6 +162,7 @@ TFrmDen::TFrmDen(WorkspaceLink& link, QWidget* parent) : DialogBase("FrmDen", pa
 
 void TFrmDen::SetCaptions() {
     setWindowTitle(Phrase(216));
+    if (auto* help = findChild<QPushButton*>(QStringLiteral("ButtonHelp"))) help->setText(Phrase(1661));
     previous_->setText(Phrase(1461));
     next_->setText(Phrase(1460));
     close_->setText(Phrase(1029));

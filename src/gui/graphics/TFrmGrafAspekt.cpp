@@ -197,6 +197,7 @@ TFrmGrafAspekt::TFrmGrafAspekt(WorkspaceLink& link, QWidget* parent) : DialogBas
 
 void TFrmGrafAspekt::SetCaptions() {
     setWindowTitle(Phrase(1683));
+    if (auto* help = findChild<QPushButton*>(QStringLiteral("ButtonHelp"))) help->setText(Phrase(1661));
     const int captions[] = {1684, 1685, 1686, 1687};
     for (int i = 0; i < 4; ++i) labels_[i]->setText(Phrase(captions[i]) + QStringLiteral(":"));
     close_->setText(Phrase(1029));

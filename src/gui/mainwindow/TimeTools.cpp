@@ -83,8 +83,10 @@ private:
 };
 
 namespace {
+// A window asked for again starts anew from the workspace shown now.
 template <class T>
 void Present(T& window) {
+    if (window.isVisible()) window.hide();
     window.show();
     window.raise();
     window.activateWindow();

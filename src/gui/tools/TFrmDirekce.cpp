@@ -60,6 +60,7 @@ TFrmDirekce::TFrmDirekce(WorkspaceLink& link, QWidget* parent) : DialogBase("Frm
 
 void TFrmDirekce::SetCaptions() {
     setWindowTitle(Phrase(1246));
+    if (auto* help = findChild<QPushButton*>(QStringLiteral("ButtonHelp"))) help->setText(Phrase(1661));
     label1_->setText(Phrase(1242) + QStringLiteral(":"));
     label2_->setText(Phrase(1243) + QStringLiteral(":"));
     label3_->setText(Phrase(1475));

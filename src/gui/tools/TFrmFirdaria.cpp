@@ -95,6 +95,7 @@ TFrmFirdaria::TFrmFirdaria(WorkspaceLink& link, QWidget* parent) : DialogBase("F
 
 void TFrmFirdaria::SetCaptions() {
     setWindowTitle(Phrase(1669));
+    if (auto* help = findChild<QPushButton*>(QStringLiteral("ButtonHelp"))) help->setText(Phrase(1661));
     checkUzly_->setText(Phrase(1670));
     model_->setHorizontalHeaderLabels({QString(), Phrase(1491), Phrase(1672), Phrase(1671)});
     close_->setText(Phrase(1029));

@@ -164,6 +164,7 @@ void TFrmKalkulacka::Build() {
 
 void TFrmKalkulacka::SetCaptions() {
     setWindowTitle(Phrase(1471));
+    if (auto* help = findChild<QPushButton*>(QStringLiteral("ButtonHelp"))) help->setText(Phrase(1661));
     pages_->setTabText(0, Phrase(1473));
     pages_->setTabText(1, Phrase(1474));
     for (int r = 0; r < 4; ++r) grid1_->item(r, 0)->setText(Phrase(1475 + r) + QStringLiteral(":   "));
@@ -174,6 +175,7 @@ void TFrmKalkulacka::SetCaptions() {
     button3_->setText(Phrase(1488));
     for (int k = 0; k < 3; ++k) {
         nowButtons_[static_cast<std::size_t>(k)]->setToolTip(Phrase(1560));
+        nowButtons_[static_cast<std::size_t>(k)]->setText(Phrase(1560));
         chartButtons_[static_cast<std::size_t>(k)]->setToolTip(Phrase(1481));
         midnightButtons_[static_cast<std::size_t>(k)]->setToolTip(Phrase(1482));
     }

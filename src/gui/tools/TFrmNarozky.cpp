@@ -81,6 +81,7 @@ TFrmNarozky::TFrmNarozky(DataStore& store, WorkspaceLink& link, QWidget* parent)
 
 void TFrmNarozky::SetCaptions() {
     setWindowTitle(Phrase(1490));
+    if (auto* help = findChild<QPushButton*>(QStringLiteral("ButtonHelp"))) help->setText(Phrase(1661));
     label1_->setText(Phrase(1494) + QStringLiteral(":"));
     find_->setText(Phrase(1493));
     detail_->setText(Phrase(1495));

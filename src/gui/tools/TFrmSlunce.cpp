@@ -215,6 +215,7 @@ TFrmSlunce::~TFrmSlunce() = default;
 
 void TFrmSlunce::SetCaptions() {
     setWindowTitle(Phrase(833));
+    if (auto* help = findChild<QPushButton*>(QStringLiteral("ButtonHelp"))) help->setText(Phrase(1661));
     label1_->setText(Phrase(152) + QStringLiteral(":"));
     label2_->setText(Phrase(154) + QStringLiteral(":"));
     searchEdit_->setPlaceholderText(Phrase(1155));
