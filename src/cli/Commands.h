@@ -44,5 +44,18 @@ int RunBiorhythmCommand(const CommandArgs& args, std::ostream& out, std::ostream
 int RunTattvasCommand(const CommandArgs& args, std::ostream& out, std::ostream& err);
 // import: persons, places and events of the previous version's personal.dbm into this one.
 int RunImportCommand(const CommandArgs& args, std::ostream& out, std::ostream& err);
+// oneday: the events of one local day (sign changes or house entries, exact aspects, the Sun).
+int RunOneDayCommand(const CommandArgs& args, std::ostream& out, std::ostream& err);
+// aspectgraph: a moving planet's distance from a natal object over a span of years.
+int RunAspectGraphCommand(const CommandArgs& args, std::ostream& out, std::ostream& err);
+// firdaria: the planetary periods of life.
+int RunFirdariaCommand(const CommandArgs& args, std::ostream& out, std::ostream& err);
+// directions: a day after the birth for a year of life.
+int RunDirectionsCommand(const CommandArgs& args, std::ostream& out, std::ostream& err);
+// datespan and dateadd: the date calculator.
+int RunDateSpanCommand(const CommandArgs& args, std::ostream& out, std::ostream& err);
+int RunDateAddCommand(const CommandArgs& args, std::ostream& out, std::ostream& err);
+// birthdays: the stored persons born on a month and day.
+int RunBirthdaysCommand(const CommandArgs& args, std::ostream& out, std::ostream& err);
 
 }  // namespace orvelan::cli

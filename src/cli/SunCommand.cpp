@@ -11,6 +11,7 @@
 #include "cli/UsageError.h"
 #include "engine/ChartData.h"
 #include "engine/SkyEvents.h"
+#include "engine/SunCourse.h"
 #include "engine/TimeBase.h"
 
 namespace orvelan::cli {
@@ -24,6 +25,7 @@ ArgumentParser SunOptions() {
     p.AddOption("--lat", "DEG", "latitude, degrees, north positive");
     p.AddOption("--lon", "DEG", "longitude, degrees, east positive");
     p.AddOption("--format", "tsv|json", "output format (default tsv)");
+    p.AddSwitch("--altitudes", "the Sun's altitude over the day instead of the events");
     return p;
 }
 
@@ -40,6 +42,10 @@ const char* kSunHelp =
     "  astronomical_dusk   the centre at -6, -12 and -18 degrees\n"
     "An event that does not happen that day reads \"-\" (null in JSON). Times after midnight\n"
     "of the next day count on past 24. Years 1601..3000.\n"
+    "\n"
+    "--altitudes prints instead 96 rows k local_time altitude, the Sun's apparent altitude\n"
+    "(refraction by Bennett's formula) at k/95 of the day (00:00 to 24:00), and a last row\n"
+    "culmination with the transit's time and altitude.\n"
     "\n"
     "options:\n";
 
@@ -66,6 +72,28 @@ int RunSunCommand(const CommandArgs& args, std::ostream& out, std::ostream&) {
     const double lat = ReadLatitude(p, "--lat");
     const double lon = ReadLongitude(p, "--lon");
     CheckYears(JulianDayFromCivil(day, zone), day);
+
+    if (p.Has("--altitudes")) {
+        const SunCourse course = ComputeSunCourse(zone, lat, lon, day);
+        auto hhmm = [](double hours) { return Clock(hours).substr(0, 5); };
+        if (format == "json") out << "{\"altitudes\": [";
+        else out << "k\tlocal_time\taltitude\n";
+        for (int k = 0; k < kSunCourseSamples; ++k) {
+            const double hours = 24.0 * k / (kSunCourseSamples - 1);
+            const double a = course.altitude[static_cast<std::size_t>(k)];
+            if (format == "json")
+                out << (k ? ",\n " : "\n ") << "{\"k\": " << k << ", \"local_time\": " << JsonString(hhmm(hours))
+                    << ", \"altitude\": " << Decimal(a) << "}";
+            else
+                out << k << '\t' << hhmm(hours) << '\t' << Decimal(a) << '\n';
+        }
+        if (format == "json")
+            out << "\n ],\n \"culmination\": {\"local_time\": " << JsonString(hhmm(course.transit))
+                << ", \"altitude\": " << Decimal(course.culmination) << "}}\n";
+        else
+            out << "culmination\t" << hhmm(course.transit) << '\t' << Decimal(course.culmination) << '\n';
+        return out ? 0 : 1;
+    }
 
     std::vector<Event> events;
     auto event = [](double hours) { return hours < 0.0 ? kUnset : hours; };

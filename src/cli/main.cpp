@@ -36,6 +36,13 @@ const Command kCommands[] = {
     {"import", "persons, places and events from the previous version's personal.dbm", RunImportCommand},
     {"composite", "the composite (midpoint) chart of two persons", RunCompositeCommand},
     {"combined", "the chart of the mean moment and place of two persons", RunCombinedCommand},
+    {"oneday", "the sign changes, exact aspects and solar events of one day", RunOneDayCommand},
+    {"aspectgraph", "the distance between a moving planet and a natal object over years", RunAspectGraphCommand},
+    {"firdaria", "the planetary periods of life from a birth", RunFirdariaCommand},
+    {"directions", "the directed moment of an age, or the age of a directed day", RunDirectionsCommand},
+    {"datespan", "the time between two moments in years, days, hours and minutes", RunDateSpanCommand},
+    {"dateadd", "a moment plus or minus years, days, hours and minutes", RunDateAddCommand},
+    {"birthdays", "the stored persons whose birthday falls on a date", RunBirthdaysCommand},
 };
 
 void PrintHelp(std::ostream& out) {

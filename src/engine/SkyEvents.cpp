@@ -58,7 +58,7 @@ double ApplyHorizonRefraction(double h) {
     return h;
 }
 
-double SunAltitude(double zoneHours, double longitude, double latitude, double localCivil) {
+double SunTrueAltitude(double zoneHours, double longitude, double latitude, double localCivil) {
     const double jd = JulianDayFromCivil(localCivil, zoneHours);
     const PL sun = CorrectedSun(jd);
     const double lambda = sun.delka * kDegToRad;
@@ -76,8 +76,11 @@ double SunAltitude(double zoneHours, double longitude, double latitude, double l
     const double hourAngle = (LocalSiderealTime(longitude, jd) - alpha * kRadToDeg) * kDegToRad;
     const double phi = latitude * kDegToRad;
     const double x = std::sin(phi) * std::sin(delta) + std::cos(phi) * std::cos(delta) * std::cos(hourAngle);
-    const double h = x > 1.0 ? 90.0 : x < -1.0 ? -90.0 : std::asin(x) * kRadToDeg;
-    return ApplyHorizonRefraction(h);
+    return x > 1.0 ? 90.0 : x < -1.0 ? -90.0 : std::asin(x) * kRadToDeg;
+}
+
+double SunAltitude(double zoneHours, double longitude, double latitude, double localCivil) {
+    return ApplyHorizonRefraction(SunTrueAltitude(zoneHours, longitude, latitude, localCivil));
 }
 
 double EquationOfTime(double jd) {

@@ -20,6 +20,8 @@ constexpr double AstronomicalTwilight = -18.0;
 // degrees) and local civil moment, with 34′ of refraction at the horizon decreasing
 // linearly to none at the zenith.
 double SunAltitude(double zoneHours, double longitude, double latitude, double localCivil);
+// The same without refraction: the geometric altitude of the Sun's centre.
+double SunTrueAltitude(double zoneHours, double longitude, double latitude, double localCivil);
 // The refraction rule of SunAltitude applied to a true altitude.
 double ApplyHorizonRefraction(double altitude);
 

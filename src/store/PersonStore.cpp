@@ -1,5 +1,7 @@
 #include "store/PersonStore.h"
 
+#include <cstdio>
+
 #include "store/Database.h"
 #include "store/PlaceStore.h"
 #include "store/TextSearch.h"
@@ -67,6 +69,17 @@ std::vector<Person> PersonStore::Persons(const std::string& contains) const {
                                                            std::string(TextSearch::kEscape)) +
                               " ORDER BY Jmeno, ID");
     if (!contains.empty()) s.Bind(1, TextSearch::ContainsPattern(contains));
+    while (s.Step()) out.push_back(ReadPerson(s));
+    return out;
+}
+
+std::vector<Person> PersonStore::BornOn(int month, int day) const {
+    // The birth dates are texts "YYYY-MM-DD HH:MM:SS": characters 6..10 are "MM-DD".
+    char monthDay[8];
+    std::snprintf(monthDay, sizeof monthDay, "%02d-%02d", month, day);
+    std::vector<Person> out;
+    Statement s = db_.Prepare(std::string(kPersonColumns) + "WHERE substr(Datum, 6, 5) = ? ORDER BY Jmeno, ID");
+    s.Bind(1, std::string(monthDay));
     while (s.Step()) out.push_back(ReadPerson(s));
     return out;
 }

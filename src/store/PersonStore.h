@@ -34,6 +34,8 @@ public:
     // The first person (in name order) whose name begins with the text.
     std::optional<Person> FirstStartingWith(const std::string& prefix) const;
     std::optional<Person> Find(std::int64_t id) const;
+    // The persons born on a month and day of any year, ordered by name.
+    std::vector<Person> BornOn(int month, int day) const;
 
     // Writes every column but Pobyt, which only the transit workspace sets; returns the new ID.
     std::int64_t Insert(const Person& p);

@@ -227,3 +227,24 @@ TEST(PersonStoreRows, CountIsTheWholeTable) {
 
 }  // namespace
 }  // namespace orvelan
+
+namespace orvelan {
+namespace {
+
+TEST_F(PersonStoreTest, BirthdaysByMonthAndDay) {
+    store.Insert(Make("Leap Day", kPraha, EncodeCivil(2000, 2, 29, 23, 59)));
+    store.Insert(Make("Feb 28", kPraha, EncodeCivil(1999, 2, 28, 0, 0)));
+    store.Insert(Make("Mar 1", kPraha, EncodeCivil(1999, 3, 1, 0, 0)));
+    auto names = [&](int month, int day) {
+        std::vector<std::string> out;
+        for (const Person& p : store.BornOn(month, day)) out.push_back(p.jmeno);
+        return out;
+    };
+    EXPECT_EQ(names(2, 29), std::vector<std::string>{"Leap Day"});
+    EXPECT_EQ(names(2, 28), std::vector<std::string>{"Feb 28"});
+    EXPECT_EQ(names(3, 1), std::vector<std::string>{"Mar 1"});
+    EXPECT_TRUE(names(12, 24).empty());
+}
+
+}  // namespace
+}  // namespace orvelan

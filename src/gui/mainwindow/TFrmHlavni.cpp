@@ -38,6 +38,7 @@
 #include "gui/common/Clock.h"
 #include "gui/common/DialogBase.h"
 #include "gui/common/Messages.h"
+#include "gui/common/WorkspaceLink.h"
 #include "gui/common/SearchList.h"
 #include "gui/common/Theme.h"
 #include "gui/common/TFrmDotaz.h"
@@ -204,6 +205,7 @@ TFrmHlavni::TFrmHlavni(DataStore& store, EngineState& engine, QWidget* parent)
     timer_->start();
 
     RegisterWindows();
+    RegisterTimeTools();
     ConnectPartnerTransit();
 
     const SettingsStore& s = store_.settings();

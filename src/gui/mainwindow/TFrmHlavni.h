@@ -37,6 +37,7 @@ class TFrmOsoby;
 class TFrmOrbis;
 class WheelImage;
 class WindowRegistry;
+class WorkspaceLink;
 class WorkspacePanel;
 struct EngineState;
 enum class Workspace;
@@ -122,6 +123,9 @@ private:
     void BuildLeftPanel();
     void BuildRightPanel();
     void RegisterWindows();
+    // The time tools and graphs (TimeTools.cpp).
+    void RegisterTimeTools();
+    friend class MainWorkspaceLink;
     // The numerology, Tibetan, biorhythm and tattva windows and their buttons.
     void RegisterInterpretationTools();
     void OnInterpretationTool(Report report);
@@ -215,6 +219,7 @@ private:
     EngineState& engine_;
     std::unique_ptr<ChartSession> session_;
     std::unique_ptr<WindowRegistry> windows_;
+    std::unique_ptr<WorkspaceLink> workspaceLink_;
     std::unique_ptr<ChartWheel> wheel_;
     QString programFolder_;
 

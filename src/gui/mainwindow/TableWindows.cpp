@@ -43,6 +43,8 @@ WorkspaceAccess MakeWorkspaceAccess(TFrmHlavni& main, EngineState& engine) {
         return p.entries[static_cast<size_t>(object)].placed != 0;
     };
     a.moveTransit = [&main, a](double jd, bool natalPlace) {
+        // Entered first: a first visit sets the workspace up from the present.
+        if (natalPlace) main.PageLevy()->setCurrentIndex(3);
         Clovek& t = main.Input(slot::Tranz);
         const Clovek& n = main.Input(slot::Nat);
         if (natalPlace) {
@@ -60,7 +62,6 @@ WorkspaceAccess MakeWorkspaceAccess(TFrmHlavni& main, EngineState& engine) {
         t.CasNeznamy = false;
         main.Session().Compute(slot::Tranz);
         main.ShowMovedSlot(slot::Tranz);
-        if (natalPlace) main.PageLevy()->setCurrentIndex(3);
     };
     a.moveTed = [&main, a](double jd) {
         const Clovek& ted = main.Input(slot::Ted);
