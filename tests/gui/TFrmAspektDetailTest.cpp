@@ -3,6 +3,7 @@
 // marker from the start to the end, and a pair without an aspect is refused.
 #include <QtTest>
 
+#include <QPushButton>
 #include <QSlider>
 
 #include <cmath>
@@ -67,6 +68,7 @@ private slots:
         auto& frm = run.w().Windows().Get<TFrmAspektDetail>();
         QVERIFY(frm.ShowPair(obj::Moon, b));
         QVERIFY(frm.isVisible());
+        QCOMPARE(frm.findChild<QPushButton*>("ButtonHelp")->text(), Phrase(1661));
         const AspectCourse& c = frm.Course();
         const double jd = run.e().input[slot::Ted].JD;
         // The Moon's aspects last hours to a few days; both edges are found.

@@ -58,7 +58,8 @@ TFrmAspektDetail::TFrmAspektDetail(EngineState& engine, Host host, QWidget* pare
     sliderRow->addWidget(slider_);
     auto* bottom = new QHBoxLayout;
     bottom->addStretch(1);
-    bottom->addWidget(MakeHelpButton());
+    help_ = MakeHelpButton();
+    bottom->addWidget(help_);
     bottom->addWidget(close_);
     auto* layout = new QVBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 6);
@@ -70,6 +71,7 @@ TFrmAspektDetail::TFrmAspektDetail(EngineState& engine, Host host, QWidget* pare
 
 void TFrmAspektDetail::SetCaptions() {
     close_->setText(Phrase(1029));
+    help_->setText(Phrase(1661));
     if (a_ == 0) {
         setWindowTitle(Phrase(1691));
         return;

@@ -65,6 +65,7 @@ private:
     bool sliderMoved_ = false;
     QWidget* plot_;
     QSlider* slider_;
+    QPushButton* help_;
     QPushButton* close_;
 };
 

@@ -130,7 +130,8 @@ TFrmInfo::TFrmInfo(DataStore& store, EngineState& engine, Host host, QWidget* pa
     bottom->addWidget(opacity_);
     bottom->addStretch(1);
     for (QPushButton* b : {sada_, graph_}) bottom->addWidget(b);
-    bottom->addWidget(MakeHelpButton());
+    help_ = MakeHelpButton();
+    bottom->addWidget(help_);
     bottom->addWidget(close_);
     auto* layout = new QVBoxLayout(this);
     layout->addLayout(top, 3);
@@ -141,6 +142,7 @@ TFrmInfo::TFrmInfo(DataStore& store, EngineState& engine, Host host, QWidget* pa
 
 void TFrmInfo::SetCaptions() {
     close_->setText(Phrase(1029));
+    help_->setText(Phrase(1661));
     sada_->setText(Phrase(1395));
     graph_->setText(Phrase(1696));
     pages_->setTabText(0, Phrase(441));

@@ -97,6 +97,7 @@ private:
     QSlider* opacity_;
     QPushButton* sada_;
     QPushButton* graph_;
+    QPushButton* help_;
     QPushButton* close_;
 };
 
