@@ -26,6 +26,7 @@ class QTableView;
 class QTimer;
 
 namespace orvelan {
+struct WheelHost;
 
 class ChartSession;
 class ChartWheel;
@@ -179,6 +180,7 @@ private:
     void ConnectPartnerTransit();
     // The selection windows of the wheel.
     void RegisterSelectionWindows();
+    void RegisterObjectWindows(const WheelHost& wheel);
     void RegisterAnimation();
     // One animation step of `slot`: 0 moved, 1 stopped at the last year, -1 at the first.
     int AnimationStep(int slot, double days);

@@ -12,6 +12,7 @@
 #include <QTabWidget>
 #include <QTimer>
 
+#include "engine/TimeBase.h"
 #include "gui/common/Clock.h"
 #include "gui/common/Messages.h"
 #include "gui/common/SearchList.h"
@@ -19,6 +20,8 @@
 #include "gui/common/UiContext.h"
 #include "gui/graphics/ChartWheel.h"
 #include "gui/graphics/TFrmAnimace.h"
+#include "gui/graphics/TFrmAspektDetail.h"
+#include "gui/graphics/TFrmInfo.h"
 #include "gui/graphics/TFrmNezobraz.h"
 #include "gui/graphics/TFrmVyberAspektu.h"
 #include "gui/graphics/TFrmVyberObjektu.h"
@@ -28,9 +31,11 @@
 #include "gui/mainwindow/TFrmHlavni.h"
 #include "gui/mainwindow/TabIcons.h"
 #include "gui/mainwindow/TitleEdit.h"
+#include "gui/mainwindow/WheelImage.h"
 #include "gui/mainwindow/WindowRegistry.h"
 #include "gui/mainwindow/WorkspacePanel.h"
 #include "gui/records/TFrmOsoby.h"
+#include "store/ZoneTable.h"
 
 namespace orvelan {
 
@@ -46,6 +51,7 @@ void TFrmHlavni::RegisterSelectionWindows() {
     windows_->Add<TFrmVyberObjektu>([this, host] { return new TFrmVyberObjektu(store_, engine_, host, this); });
     windows_->Add<TFrmVyberAspektu>([this, host] { return new TFrmVyberAspektu(store_, engine_, host, this); });
     windows_->Add<TFrmNezobraz>([this, host] { return new TFrmNezobraz(engine_, host, this); });
+    RegisterObjectWindows(host);
     for (WorkspacePanel* panel : panels_) {
         connect(panel->buttZobraz, &QPushButton::clicked, this, [this] {
             auto& w = windows_->Get<TFrmVyberObjektu>();
@@ -62,6 +68,35 @@ void TFrmHlavni::RegisterSelectionWindows() {
         auto& w = windows_->Get<TFrmNezobraz>();
         w.hide();
         w.show();
+    });
+}
+
+void TFrmHlavni::RegisterObjectWindows(const WheelHost& wheel) {
+    TFrmAspektDetail::Host detail;
+    detail.currentSlot = [this] { return currentSlot_; };
+    detail.slotName = [this](int slot) {
+        const int tab = slot == slot::Ted ? 0 : slot <= slot::Nat ? 1 : slot == slot::Par ? 2 : 3;
+        return pagePravy_->tabText(tab);
+    };
+    detail.localCivil = [this](int slot, double jd) {
+        const Clovek& c = Input(slot);
+        const double ut = CivilFromJulianDay(jd);
+        if (slot == slot::Tranz && session_->TransitNatalZone()) return ut + c.Zona / 24.0;
+        const ZoneTable* zones = session_->Zones();
+        if (!zones) return ut + c.Zona / 24.0;
+        // The zone of the local moment, found from the moment at the chart's own zone.
+        double local = ut + c.Zona / 24.0;
+        for (int k = 0; k < 2; ++k) local = ut + zones->ZoneOffset(c.stat, local) / 24.0;
+        return local;
+    };
+    windows_->Add<TFrmAspektDetail>([this, detail] { return new TFrmAspektDetail(engine_, detail, this); });
+    TFrmInfo::Host info;
+    info.wheel = wheel;
+    info.openAspectDetail = [this](int a, int b) { windows_->Get<TFrmAspektDetail>().ShowPair(a, b); };
+    windows_->Add<TFrmInfo>([this, info] { return new TFrmInfo(store_, engine_, info, this); });
+    connect(image1_, &WheelImage::RightReleased, this, [this] {
+        if (!ready_ || hovered_ == 0) return;
+        windows_->Get<TFrmInfo>().Open(hovered_, hoveredInner_);
     });
 }
 
