@@ -77,7 +77,7 @@ class TFrmInfoTest : public QObject {
 
 private slots:
     // "Now" 2024-06-15 12:00 in Prague (10:00 UT).
-    void init() { orvelan::testing::TestClock::Install(QDateTime(QDate(2024, 6, 15), QTime(12, 0))); }
+    void init() { orvelan::testing::TestClock::Install(QDateTime(QDate(2024, 6, 15), QTime(10, 0), Qt::UTC)); }
     void cleanup() { Clock::SetInstance(nullptr); }
 
     void rightClickOnTheMoonShowsAgePhaseAndKilometres() {

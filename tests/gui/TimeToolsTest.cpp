@@ -1,3 +1,4 @@
+#include <ctime>
 // The time tools and graphs opened from the main window of a started program: the date
 // calculator, directions, firdaria, birthdays, the Sun, one day and the aspect graph. With
 // ORVELAN_SHOTS set to a folder every window is also saved there as a picture, in Czech,
@@ -60,7 +61,11 @@ struct Run {
     std::unique_ptr<Program> program;
 
     explicit Run(int language = 0) {
-        TestClock::Install(QDateTime(QDate(2024, 6, 15), QTime(12, 0)));
+        // A computer in Prague's zone at 12:00 local time, 10:00 UT: the calculator's "now" is
+        // the computer's wall clock, the workspace's the present at its place.
+        qputenv("TZ", "Europe/Prague");
+        tzset();
+        TestClock::Install(QDateTime(QDate(2024, 6, 15), QTime(10, 0), Qt::UTC));
         program = std::make_unique<Program>(QString::fromStdString(folder.path().string()), messages);
         if (!program->Start()) return;
         program->MainWindow().show();
@@ -133,7 +138,7 @@ private slots:
         CivilTime::Set(k.DateTimer(3), EncodeCivil(2000, 1, 1));
         k.NumberBox(1)->setText(QStringLiteral("1"));
         k.ComputeAddition();
-        QVERIFY2(k.Label10()->text().contains(QStringLiteral("2000  05:48")) && k.Label10()->text().startsWith(Phrase(1107)),
+        QVERIFY2(k.Label10()->text().contains(QStringLiteral("31. 12. 2000 05:48")) && k.Label10()->text().startsWith(Phrase(1107)),
                  qPrintable(k.Label10()->text()));  // Sunday, 31 December 2000
         QVERIFY(k.Button2()->isEnabled());
         // A box beyond its limit is refused before any computing, and names the box.

@@ -174,7 +174,7 @@ void TFrmBio::ShowFor(const Clovek& natal, const Clovek& current, bool fromTrans
     heading_ = QString::fromStdString(person.Jmeno) + QStringLiteral(", ") + Phrase(253) + QStringLiteral(": ") +
                ChartDate(person.DatumCas);
     earliest_ = std::floor(current.DatumCas);
-    const double today = std::floor(CivilTime::FromDateTime(Clock::Instance().Now()));
+    const double today = std::floor(CivilTime::FromDateTime(Clock::Instance().Now().toLocalTime()));
     start_ = fromTransit ? std::floor(current.DatumCas) : today;
 
     filling_ = true;

@@ -190,7 +190,9 @@ void TFrmKalkulacka::SetCaptions() {
 
 void TFrmKalkulacka::Initialize() { Open(); }
 
-double TFrmKalkulacka::Now() const { return CutToMinute(CivilTime::FromDateTime(Clock::Instance().Now())); }
+double TFrmKalkulacka::Now() const {
+    return CutToMinute(CivilTime::FromDateTime(Clock::Instance().Now().toLocalTime()));
+}
 
 double TFrmKalkulacka::Get(int n) const { return CutToMinute(CivilTime::Get(timers_[static_cast<std::size_t>(n - 1)])); }
 
