@@ -15,6 +15,13 @@ std::vector<InterpretationSet> InterpretationSets::List() const {
     return sets;
 }
 
+std::vector<InterpretationSet> InterpretationSets::Available() const {
+    std::vector<InterpretationSet> sets;
+    for (auto& set : List())
+        if (db_.HasTable(set.Tbl)) sets.push_back(std::move(set));
+    return sets;
+}
+
 void InterpretationSets::Select(const std::string& name) {
     const auto sets = List();
     bool listed = false;

@@ -36,6 +36,8 @@ public:
     std::string QuotedCurrentTable() const;
     // The listed sets, ordered by name.
     std::vector<InterpretationSet> List() const;
+    // The listed sets whose table exists, ordered by name: the ones a user may choose.
+    std::vector<InterpretationSet> Available() const;
 
 private:
     Database& db_;

@@ -22,6 +22,7 @@
 #include "gui/common/Messages.h"
 #include "gui/common/UiContext.h"
 #include "gui/graphics/ObjectNames.h"
+#include "gui/graphics/TFrmVyberSadu.h"
 #include "store/DataStore.h"
 #include "store/ObjectNotes.h"
 #include "store/SettingsStore.h"
@@ -109,8 +110,6 @@ TFrmInfo::TFrmInfo(DataStore& store, EngineState& engine, Host host, QWidget* pa
     opacity_->setRange(0, kOpacityMaximum);
     connect(opacity_, &QSlider::valueChanged, this, [this](int v) { setWindowOpacity((255 - v) / 255.0); });
     sada_ = MakeButton("ButtonSada", this);
-    // The choice of interpretation sets has no window yet; the button waits for it.
-    sada_->setEnabled(false);
     graph_ = MakeButton("ButtonGraf", this);
     close_ = MakeButton("Button1", this);
 
@@ -119,6 +118,7 @@ TFrmInfo::TFrmInfo(DataStore& store, EngineState& engine, Host host, QWidget* pa
     connect(allAspects_, &QCheckBox::clicked, this, [this] { OnAllBox(allAspects_, "AllAspekt"); });
     connect(allParallels_, &QCheckBox::clicked, this, [this] { OnAllBox(allParallels_, "AllParalel"); });
     connect(graph_, &QPushButton::clicked, this, &TFrmInfo::OnGraph);
+    connect(sada_, &QPushButton::clicked, this, &TFrmInfo::OnSada);
     connect(close_, &QPushButton::clicked, this, &QDialog::close);
 
     auto* top = new QHBoxLayout;
@@ -355,6 +355,17 @@ void TFrmInfo::OnGraph() {
         return;
     }
     if (host_.openAspectDetail) host_.openAspectDetail(o_, i);
+}
+
+void TFrmInfo::OnSada() {
+    if (!chooser_) {
+        chooser_ = new TFrmVyberSadu(store_, this);
+        // Another set gives the object other texts.
+        connect(chooser_, &TFrmVyberSadu::SetChanged, this, [this] {
+            if (o_ != 0) FillTexts();
+        });
+    }
+    chooser_->open();
 }
 
 void TFrmInfo::hideEvent(QHideEvent* event) {

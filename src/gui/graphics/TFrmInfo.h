@@ -23,6 +23,7 @@ namespace orvelan {
 
 class DataStore;
 struct EngineState;
+class TFrmVyberSadu;
 
 class TFrmInfo : public DialogBase {
     Q_OBJECT
@@ -53,6 +54,8 @@ public:
     QCheckBox* CheckShowObject() const { return showObject_; }
     QPushButton* ButtonGraph() const { return graph_; }
     QPushButton* ButtonSada() const { return sada_; }
+    // The set chooser opened by the set button (null until first opened).
+    TFrmVyberSadu* SetChooser() const { return chooser_; }
     QSlider* Opacity() const { return opacity_; }
     // The object of a row of the aspect grid.
     int AspectRowObject(int row) const;
@@ -73,6 +76,7 @@ private:
     void OnShowObject(bool on);
     void OnAllBox(QCheckBox* box, const char* key);
     void OnGraph();
+    void OnSada();
     bool ChartUnchanged() const;
 
     DataStore& store_;
@@ -96,6 +100,7 @@ private:
     QLabel* opacityLabel_;
     QSlider* opacity_;
     QPushButton* sada_;
+    TFrmVyberSadu* chooser_ = nullptr;
     QPushButton* graph_;
     QPushButton* help_;
     QPushButton* close_;
