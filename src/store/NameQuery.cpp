@@ -14,7 +14,7 @@ std::vector<NameRow> NameQuery::Rows(Database& db, const std::string& table, con
     Statement s = db.Prepare(sql);
     if (!contains.empty()) s.Bind(1, TextSearch::ContainsPattern(contains));
     std::vector<NameRow> rows;
-    while (s.Step()) rows.push_back({s.ColumnInt(0), s.ColumnText(1)});
+    while (s.Step()) rows.push_back({s.ColumnInt(0), s.ColumnText(1), std::string()});
     return rows;
 }
 

@@ -5,6 +5,7 @@
 #include "store/Database.h"
 #include "store/NameQuery.h"
 #include "store/PersonStore.h"
+#include "store/TextSearch.h"
 
 namespace orvelan {
 
@@ -30,7 +31,18 @@ double PlaceStore::WithSign(double value, bool nonNegative) {
 }
 
 std::vector<NameRow> PlaceStore::Names(const std::string& contains) const {
-    return NameQuery::Rows(db_, "Mista", columns_.placeName, contains);
+    const std::string name = Database::QuoteIdentifier(columns_.placeName);
+    const std::string state = Database::QuoteIdentifier(columns_.stateName);
+    std::string sql = "SELECT m.ID, m." + name + ", CASE WHEN (SELECT COUNT(*) FROM Mista d WHERE d." + name +
+                      " = m." + name + ") > 1 THEN s." + state +
+                      " END FROM Mista m LEFT JOIN Stat s ON s.ID = m.Stat";
+    if (!contains.empty()) sql += " WHERE Upper(m." + name + ") LIKE ?" + TextSearch::kEscape;
+    sql += " ORDER BY m.ID";
+    Statement s = db_.Prepare(sql);
+    if (!contains.empty()) s.Bind(1, TextSearch::ContainsPattern(contains));
+    std::vector<NameRow> rows;
+    while (s.Step()) rows.push_back({s.ColumnInt(0), s.ColumnText(1), s.IsNull(2) ? std::string() : s.ColumnText(2)});
+    return rows;
 }
 
 std::string PlaceStore::Name(std::int64_t id) const {

@@ -142,6 +142,36 @@ private slots:
         QCOMPARE(w_->focusWidget(), w_->GridMista());
     }
 
+    // Places sharing a name show their state after it in the interface language; a name of
+    // its own shows alone, and typing still finds the shared name.
+    void sharedNamesShowTheirState_data() {
+        QTest::addColumn<int>("language");
+        QTest::addColumn<QString>("usa");
+        QTest::addColumn<QString>("britain");
+        QTest::newRow("cs") << 0 << "Newark (Spojené státy – New York)" << "Newark (Spojené království)";
+        QTest::newRow("en") << 2 << "Newark (United States – New York)" << "Newark (United Kingdom)";
+    }
+    void sharedNamesShowTheirState() {
+        QFETCH(int, language);
+        QFETCH(QString, usa);
+        QFETCH(QString, britain);
+        fx_ = std::make_unique<WindowFixture>(language);
+        PlaceStore places(fx_->personal());
+        const int us = fx_->StateOfZone("America/New_York"), uk = fx_->StateOfZone("Europe/London");
+        places.InsertNew("Newark", 40.73566, -74.17237, us);
+        places.InsertNew("Newark", 53.07373, -0.80835, uk);
+        places.InsertNew("Qwzyville", 10.0, 10.0, us);
+        Open();
+        Filter("Newark");
+        QStringList listed = ListedNames();
+        QVERIFY2(listed.contains(usa) && listed.contains(britain), qPrintable(listed.join(", ")));
+        Filter("Qwzyville");
+        QCOMPARE(ListedNames(), QStringList{"Qwzyville"});
+        Filter("");
+        QTest::keyClicks(w_->SearchBox(), "newar");
+        QCOMPARE(w_->EditNazev()->text(), QString("Newark"));
+    }
+
     void saveChecks_data() {
         QTest::addColumn<QString>("name");
         QTest::addColumn<QString>("sirka");

@@ -32,7 +32,7 @@ int NameListModel::rowCount(const QModelIndex& parent) const {
 QVariant NameListModel::data(const QModelIndex& index, int role) const {
     if (!index.isValid() || index.row() >= static_cast<int>(rows_.size())) return {};
     const NamedRow& row = rows_[static_cast<std::size_t>(index.row())];
-    if (role == Qt::DisplayRole || role == Qt::ToolTipRole) return row.name;
+    if (role == Qt::DisplayRole || role == Qt::ToolTipRole) return row.Shown();
     if (role == kIdRole) return row.id;
     return {};
 }

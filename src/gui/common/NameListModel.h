@@ -5,13 +5,21 @@
 #include <QAbstractListModel>
 #include <QString>
 
+#include <utility>
 #include <vector>
 
 namespace orvelan {
 
 struct NamedRow {
+    NamedRow() = default;
+    NamedRow(int id_, QString name_, QString detail_ = QString())
+        : id(id_), name(std::move(name_)), detail(std::move(detail_)) {}
+
     int id = 0;
     QString name;
+    QString detail;  // shown in brackets after the name ("Newark (USA)"); typing matches the name only
+
+    QString Shown() const { return detail.isEmpty() ? name : name + QStringLiteral(" (") + detail + QLatin1Char(')'); }
 };
 
 class NameListModel : public QAbstractListModel {

@@ -35,7 +35,7 @@ std::vector<NamedRow> NameOrder::Sorted(std::vector<NamedRow> rows, int language
 std::vector<NamedRow> NameOrder::Sorted(const std::vector<NameRow>& rows, int language) {
     std::vector<NamedRow> named;
     named.reserve(rows.size());
-    for (const NameRow& row : rows) named.push_back({row.id, QString::fromStdString(row.name)});
+    for (const NameRow& row : rows) named.push_back({row.id, QString::fromStdString(row.name), QString::fromStdString(row.detail)});
     return Sorted(std::move(named), language);
 }
 

@@ -298,7 +298,7 @@ std::vector<NamedRow> TFrmMIsta::LoadPlaces(const QString& filter) {
         const int id = static_cast<int>(hit.id);
         if (!listed.insert(id).second) continue;
         const std::string& name = language == 1 ? hit.nazevSK : language == 2 ? hit.nazevEN : hit.nazevCZ;
-        rows.push_back({id, name});
+        rows.push_back({id, name, std::string()});
     }
     return NameOrder::Sorted(rows, language);
 }
