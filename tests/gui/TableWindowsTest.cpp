@@ -19,6 +19,7 @@
 #include "gui/TestClock.h"
 #include "gui/common/TableExport.h"
 #include "gui/common/UiContext.h"
+#include "gui/graphics/ImageExport.h"
 #include "gui/mainwindow/ChartSession.h"
 #include "gui/mainwindow/Program.h"
 #include "gui/mainwindow/ReportButtons.h"
@@ -70,6 +71,7 @@ private slots:
     void FullTableHasEveryObject();
     void AspectTableMarksMotionOfThePairOnly();
     void ParallelObjectRange();
+    void ParallelGraphPlacesAndLinksObjects();
     void PositionsExportToPdf();
     void EphemerisSunIngressMovesHereAndNow();
     void EphemerisRefusesPlutoBefore1800();
@@ -168,6 +170,54 @@ void TableWindowsTest::ParallelObjectRange() {
         int year, n;
     } cases[] = {{2000, 36}, {1900, 36}, {2100, 36}, {1850, 10}, {1800, 10}, {1799, 9}, {1700, 9}, {2101, 9}};
     for (const auto& c : cases) QCOMPARE(TFrmParalel::ObjectRange(c.year), c.n);
+}
+
+void TableWindowsTest::ParallelGraphPlacesAndLinksObjects() {
+    Run run;
+    auto& frm = run.w().Windows().Get<TFrmParalel>();
+    frm.ShowFor(slot::Ted);
+    QVERIFY(frm.Tabs()->isTabVisible(1));
+    frm.GraphDeclination()->click();
+    QListWidget* list = frm.GraphObjects();
+    QCOMPARE(list->count(), 36);
+    for (int i = 0; i < 10; ++i) list->item(i)->setCheckState(Qt::Checked);
+    for (int i = 10; i < list->count(); ++i) list->item(i)->setCheckState(Qt::Unchecked);
+    ParallelGraph* graph = frm.Graph();
+    graph->resize(1200, 600);
+    graph->Render(graph->size());
+    // Ten planets: the higher the declination, the higher the box.
+    const ChartData& chart = run.e().chart[slot::Ted];
+    for (int a = 1; a <= 10; ++a)
+        for (int b = 1; b <= 10; ++b)
+            if (chart.pl[a].deklinace > chart.pl[b].deklinace + 1.0)
+                QVERIFY2(graph->BoxCentre(a).y() < graph->BoxCentre(b).y(), qPrintable(QStringLiteral("%1 %2").arg(a).arg(b)));
+    // The mouse over a box marks that object; away from every box nothing is marked.
+    const QPoint over = graph->BoxCentre(3);
+    QMouseEvent move(QEvent::MouseMove, QPointF(over), graph->mapToGlobal(QPointF(over)), Qt::NoButton, Qt::NoButton, Qt::NoModifier);
+    QCoreApplication::sendEvent(graph, &move);
+    QCOMPARE(graph->Marked(), 3);
+    QMouseEvent away(QEvent::MouseMove, QPointF(5, 5), graph->mapToGlobal(QPointF(5, 5)), Qt::NoButton, Qt::NoButton, Qt::NoModifier);
+    QCoreApplication::sendEvent(graph, &away);
+    QCOMPARE(graph->Marked(), 0);
+    // All 36 objects in a narrow graph: no boxes, only the notice.
+    for (int i = 0; i < list->count(); ++i) list->item(i)->setCheckState(Qt::Checked);
+    graph->Render(QSize(300, 300));
+    QVERIFY(graph->BoxCentre(1).isNull());
+    QVERIFY(!graph->Render(QSize(1400, 600)).isNull());
+    QVERIFY(!graph->BoxCentre(1).isNull());
+    // The graph saved as a JPEG of the graph's size.
+    QTemporaryDir dir;
+    const QString file = dir.filePath(QStringLiteral("parallels.jpg"));
+    ImageExport::SetFileChooser([file](QWidget*, const QString&) { return file; });
+    frm.ButtonJpg()->click();
+    ImageExport::SetFileChooser(nullptr);
+    const QImage saved(file);
+    QCOMPARE(saved.size(), graph->size());
+    frm.close();
+    // Two-chart slots have no graph.
+    frm.ShowFor(slot::Tranz);
+    QVERIFY(!frm.Tabs()->isTabVisible(1));
+    frm.close();
 }
 
 void TableWindowsTest::PositionsExportToPdf() {

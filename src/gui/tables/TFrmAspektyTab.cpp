@@ -1,6 +1,10 @@
 #include "gui/tables/TFrmAspektyTab.h"
 
 #include <QButtonGroup>
+#include <QLocale>
+#include <QMouseEvent>
+#include <QPainter>
+#include <QTabWidget>
 #include <QCheckBox>
 #include <QGroupBox>
 #include <QHBoxLayout>
@@ -12,6 +16,8 @@
 #include <QTableView>
 #include <QVBoxLayout>
 
+#include <cmath>
+
 #include "engine/AspectKinds.h"
 #include "engine/Aspects.h"
 #include "engine/ChartValidity.h"
@@ -21,6 +27,8 @@
 #include "engine/Parallels.h"
 #include "engine/TimeBase.h"
 #include "gui/common/UiContext.h"
+#include "gui/graphics/ChartPalette.h"
+#include "gui/graphics/ImageExport.h"
 #include "gui/tables/ExportBar.h"
 #include "gui/tables/TableModel.h"
 #include "gui/tables/TableTexts.h"
@@ -211,6 +219,152 @@ void TFrmAspektyTab::Build() {
 
 // ---------------------------------------------------------------------------------------------
 
+ParallelGraph::ParallelGraph(QWidget* parent) : QWidget(parent) {
+    setObjectName(QStringLiteral("Graf"));
+    setMouseTracking(true);
+    setMinimumSize(200, 150);
+}
+
+void ParallelGraph::SetData(std::vector<Item> items, std::function<int(int, int)> kindOf) {
+    items_ = std::move(items);
+    kindOf_ = std::move(kindOf);
+    marked_ = 0;
+    update();
+}
+
+QPoint ParallelGraph::BoxCentre(int object) const {
+    for (size_t k = 0; k < items_.size() && k < boxes_.size(); ++k)
+        if (items_[k].object == object) return boxes_[k].center();
+    return QPoint();
+}
+
+namespace {
+
+// A grid label: a quarter step of the scale, to 4 significant digits, 2 decimals.
+QString ScaleLabel(double value) {
+    const double rounded = value == 0 ? 0 : std::stod(QString::number(value, 'g', 4).toStdString());
+    return QLocale().toString(rounded, 'f', 2);
+}
+
+}  // namespace
+
+QImage ParallelGraph::Render(QSize size) {
+    const int wg = std::max(size.width(), 1), hg = std::max(size.height(), 1);
+    QImage image(wg, hg, QImage::Format_RGB32);
+    const ChartPalette palette(UiContext::Settings());
+    image.fill(palette.Background());
+    boxes_.clear();
+    if (items_.empty()) return image;
+    QPainter p(&image);
+    p.setRenderHint(QPainter::Antialiasing);
+    double top = 0;
+    for (const Item& it : items_) top = std::max(top, std::fabs(it.value));
+    const double s = std::floor(top) + 1;
+    const int zero = static_cast<int>(std::lround(hg / 2.0));
+    const int v = static_cast<int>(std::lround((hg - 10) / 2.0));
+    const int q = v / 4 + 1;
+    const QColor axis = palette.Line(0, 0);
+    p.setPen(QPen(axis, 2));
+    p.drawLine(40, zero, wg, zero);
+    p.drawLine(40, 0, 40, hg);
+    QFont labelFont = p.font();
+    labelFont.setPointSize(10);
+    p.setFont(labelFont);
+    const int th = p.fontMetrics().height();
+    // A label wider than the margin gets a smaller font rather than losing its sign.
+    auto label = [&](int y, const QString& text) {
+        QFont f = labelFont;
+        while (f.pointSize() > 5 && QFontMetrics(f).horizontalAdvance(text) > 35) f.setPointSize(f.pointSize() - 1);
+        p.setFont(f);
+        p.setPen(axis);
+        p.drawText(QRect(-20, y - th / 2, 55, th), Qt::AlignRight | Qt::AlignVCenter, text);
+    };
+    label(zero, QStringLiteral("0"));
+    for (int i = 1; i <= 4; ++i) {
+        const double step = i * s / 4;
+        p.setPen(QPen(axis, 1, Qt::DotLine));
+        p.drawLine(40, v + i * q, wg, v + i * q);
+        p.drawLine(40, zero - i * q, wg, zero - i * q);
+        label(v + i * q, ScaleLabel(-step));
+        label(zero - i * q, ScaleLabel(step));
+    }
+    const int count = static_cast<int>(items_.size());
+    const int cw = static_cast<int>(std::lround((wg - 40) / static_cast<double>(count)));
+    QFont font = p.font();
+    font.setBold(true);
+    int fontSize = 0;
+    for (int f = 16; f >= 1 && fontSize == 0; --f) {
+        font.setPointSize(f);
+        const QFontMetrics fm(font);
+        int widest = 0;
+        for (const Item& it : items_) widest = std::max(widest, fm.horizontalAdvance(it.name.left(7)));
+        if (widest <= cw) fontSize = f;
+    }
+    if (fontSize < 5) {
+        QFont big = p.font();
+        big.setBold(false);
+        big.setPointSize(14);
+        p.setFont(big);
+        p.setPen(axis);
+        p.drawText(QRect(0, 0, wg, hg), Qt::AlignHCenter | Qt::AlignTop, Phrase(1594));
+        return image;
+    }
+    font.setPointSize(fontSize);
+    p.setFont(font);
+    const int bh = static_cast<int>(std::lround(1.2 * QFontMetrics(font).boundingRect(QStringLiteral("W")).height()));
+    for (int k = 0; k < count; ++k) {
+        const int y = static_cast<int>(std::lround(10 + v - v * items_[static_cast<size_t>(k)].value / s - 0.7 * bh));
+        boxes_.push_back(QRect(40 + k * cw, y, cw, bh));
+    }
+    if (marked_ && kindOf_) {
+        const QPoint from = BoxCentre(marked_);
+        for (const Item& it : items_) {
+            if (it.object == marked_) continue;
+            const int kind = kindOf_(marked_, it.object);
+            if (kind == 0) continue;
+            p.setPen(QPen(kind == 1 || kind == 3 ? QColor(Qt::blue) : QColor(Qt::red), 2));
+            p.drawLine(from, BoxCentre(it.object));
+        }
+    }
+    for (int k = 0; k < count; ++k) {
+        const QRect box = boxes_[static_cast<size_t>(k)];
+        const bool marked = items_[static_cast<size_t>(k)].object == marked_;
+        p.setPen(QPen(axis, marked ? 2 : 1));
+        p.setBrush(QColor(Qt::yellow));
+        p.drawRoundedRect(box.adjusted(-2, -2, 2, 2), 7, 7);
+        p.setPen(QColor(Qt::black));
+        p.drawText(box, Qt::AlignCenter, items_[static_cast<size_t>(k)].name.left(7));
+    }
+    return image;
+}
+
+void ParallelGraph::paintEvent(QPaintEvent*) {
+    QPainter p(this);
+    p.drawImage(0, 0, Render(size()));
+}
+
+void ParallelGraph::mouseMoveEvent(QMouseEvent* event) {
+    int over = 0;
+    const QPoint at = event->position().toPoint();
+    for (size_t k = 0; k < boxes_.size() && k < items_.size(); ++k)
+        if (at.x() >= boxes_[k].left() && at.x() <= boxes_[k].right() + 1 && at.y() >= boxes_[k].top() &&
+            at.y() <= boxes_[k].bottom() + 1)
+            over = items_[k].object;
+    if (over != marked_) {
+        marked_ = over;
+        update();
+    }
+}
+
+void ParallelGraph::leaveEvent(QEvent*) {
+    if (marked_) {
+        marked_ = 0;
+        update();
+    }
+}
+
+// ---------------------------------------------------------------------------------------------
+
 int TFrmParalel::ObjectRange(int year) {
     if (year >= 1900 && year <= 2100) return 36;
     if (year >= 1800 && year <= 2100) return 10;
@@ -245,20 +399,51 @@ TFrmParalel::TFrmParalel(EngineState& engine, WorkspaceAccess access, QWidget* p
         if (SettingsStore* s = UiContext::WritableSettings()) s->SetBool("LegendaAspekt", on);
         legend_->setVisible(on);
     });
-    auto* layout = new QVBoxLayout(this);
-    layout->addWidget(heading_);
+    tabs_ = new QTabWidget(this);
+    auto* tablePage = new QWidget(tabs_);
+    auto* tableLayout = new QVBoxLayout(tablePage);
     auto* top = new QHBoxLayout;
     top->addWidget(objects);
     top->addWidget(source);
     top->addWidget(checkLegend_);
     top->addStretch(1);
-    layout->addLayout(top);
+    tableLayout->addLayout(top);
     auto* middle = new QHBoxLayout;
     middle->addWidget(grid_, 1);
     middle->addWidget(legend_);
-    layout->addLayout(middle, 1);
+    tableLayout->addLayout(middle, 1);
+    tableLayout->addWidget(export_);
+    tabs_->addTab(tablePage, QString());
+
+    auto* graphPage = new QWidget(tabs_);
+    QGroupBox* graphSource = RadioGroup("RadioZdroj2", graphLatitude_, graphDeclination_, graphPage);
+    graphList_ = new QListWidget(graphPage);
+    graphList_->setObjectName(QStringLiteral("GrafObjekty"));
+    graphList_->setFixedWidth(160);
+    graph_ = new ParallelGraph(graphPage);
+    jpg_ = MakeButton("ButtonJpg", graphPage);
+    connect(jpg_, &QPushButton::clicked, this, [this] { ImageExport::SaveJpeg(this, graph_->Render(graph_->size())); });
+    for (QRadioButton* r : {graphLatitude_, graphDeclination_})
+        connect(r, &QRadioButton::clicked, this, [this] { Store("ParalelAspekt2", graphDeclination_->isChecked()); FillGraph(); });
+    connect(graphList_, &QListWidget::itemChanged, this, [this] { FillGraph(); });
+    connect(tabs_, &QTabWidget::currentChanged, this, [this] { graph_->update(); });
+    auto* graphLayout = new QVBoxLayout(graphPage);
+    auto* graphTop = new QHBoxLayout;
+    graphTop->addWidget(graphSource);
+    graphTop->addStretch(1);
+    graphTop->addWidget(jpg_);
+    graphLayout->addLayout(graphTop);
+    auto* graphMiddle = new QHBoxLayout;
+    graphMiddle->addWidget(graphList_);
+    graphMiddle->addWidget(graph_, 1);
+    graphLayout->addLayout(graphMiddle, 1);
+    tabs_->addTab(graphPage, QString());
+
+    auto* layout = new QVBoxLayout(this);
+    layout->addWidget(heading_);
+    layout->addWidget(tabs_, 1);
     auto* bottom = new QHBoxLayout;
-    bottom->addWidget(export_, 1);
+    bottom->addStretch(1);
     bottom->addWidget(MakeHelpButton());
     bottom->addWidget(close_);
     layout->addLayout(bottom);
@@ -279,6 +464,12 @@ void TFrmParalel::SetCaptions() {
     objAll_->setText(Phrase(306));
     latitude_->setText(Phrase(320));
     declination_->setText(Phrase(321));
+    findChild<QGroupBox*>(QStringLiteral("RadioZdroj2"))->setTitle(Phrase(403));
+    graphLatitude_->setText(Phrase(320));
+    graphDeclination_->setText(Phrase(321));
+    tabs_->setTabText(0, Phrase(1394));
+    tabs_->setTabText(1, Phrase(1593));
+    jpg_->setText(QStringLiteral("JPG"));
     checkLegend_->setText(Phrase(651));
     close_->setText(Phrase(1029));
     if (QPushButton* help = findChild<QPushButton*>(QStringLiteral("ButtonHelp"))) help->setText(Phrase(1661));
@@ -297,7 +488,50 @@ void TFrmParalel::Initialize() {
     const bool legend = UiContext::Settings().GetBool("LegendaAspekt", true);
     checkLegend_->setChecked(legend);
     legend_->setVisible(legend);
+    graphDeclination_->setChecked(Setting("ParalelAspekt2"));
+    graphLatitude_->setChecked(!Setting("ParalelAspekt2"));
+    const bool oneChart = !IsCrossAspectSlot(slot_);
+    tabs_->setTabVisible(1, oneChart);
+    tabs_->setCurrentIndex(0);
+    latitudes_.assign(obj::LastStar + 1, 0.0);
+    declinations_.assign(obj::LastStar + 1, 0.0);
+    {
+        const QSignalBlocker block(graphList_);
+        graphList_->clear();
+        if (oneChart) {
+            const ChartData& chart = engine_.chart[static_cast<size_t>(slot_)];
+            const int n = ObjectRange(CivilYear(engine_.input[static_cast<size_t>(slot_)].DatumCas));
+            for (int o = 1; o <= n; ++o) {
+                const auto& pl = chart.pl[static_cast<size_t>(o)];
+                latitudes_[static_cast<size_t>(o)] = IsSet(pl.sirka) ? pl.sirka : 0.0;
+                declinations_[static_cast<size_t>(o)] = IsSet(pl.deklinace) ? pl.deklinace : 0.0;
+                auto* item = new QListWidgetItem(ObjectName(engine_, o), graphList_);
+                item->setData(Qt::UserRole, o);
+                item->setFlags(item->flags() | Qt::ItemIsUserCheckable);
+                item->setCheckState(access_.placed && access_.placed(slot_, o) ? Qt::Checked : Qt::Unchecked);
+            }
+        }
+    }
     Build();
+    FillGraph();
+}
+
+void TFrmParalel::FillGraph() {
+    const bool declination = graphDeclination_->isChecked();
+    const std::vector<double>& values = declination ? declinations_ : latitudes_;
+    std::vector<ParallelGraph::Item> items;
+    for (int i = 0; i < graphList_->count(); ++i) {
+        const QListWidgetItem* item = graphList_->item(i);
+        if (item->checkState() != Qt::Checked) continue;
+        const int o = item->data(Qt::UserRole).toInt();
+        items.push_back({o, item->text(), o < static_cast<int>(values.size()) ? values[static_cast<size_t>(o)] : 0.0});
+    }
+    const int slot = slot_;
+    graph_->SetData(std::move(items), [this, slot, declination](int a, int b) {
+        const ChartData& chart = engine_.chart[static_cast<size_t>(slot)];
+        const ParallelGrid& grid = declination ? chart.declinationParallels : chart.latitudeParallels;
+        return grid.at(a, b).kind;
+    });
 }
 
 void TFrmParalel::Build() {

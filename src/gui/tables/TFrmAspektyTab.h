@@ -4,7 +4,11 @@
 // their objects (rows) with the natal ones (columns). With the legend of the twenty kinds.
 #pragma once
 
+#include <functional>
 #include <vector>
+
+#include <QImage>
+#include <QWidget>
 
 #include "engine/ChartData.h"
 #include "gui/common/DialogBase.h"
@@ -15,6 +19,8 @@ class QListWidget;
 class QCheckBox;
 class QRadioButton;
 class QTableView;
+class QTabWidget;
+class QPushButton;
 
 namespace orvelan {
 
@@ -61,6 +67,36 @@ private:
     QPushButton* close_;
 };
 
+// The graph of the parallels: each ticked object a labelled box at the height of its latitude
+// or declination; under the mouse, lines to the objects it is parallel with.
+class ParallelGraph : public QWidget {
+    Q_OBJECT
+public:
+    struct Item {
+        int object = 0;
+        QString name;
+        double value = 0;
+    };
+    explicit ParallelGraph(QWidget* parent);
+    // Items in list order and the parallel kind (0 none) of a pair of objects.
+    void SetData(std::vector<Item> items, std::function<int(int, int)> kindOf);
+    QImage Render(QSize size);
+    int Marked() const { return marked_; }
+    // The centre of an object's label box in the last drawing (null when not drawn).
+    QPoint BoxCentre(int object) const;
+
+protected:
+    void paintEvent(QPaintEvent*) override;
+    void mouseMoveEvent(QMouseEvent* event) override;
+    void leaveEvent(QEvent*) override;
+
+private:
+    std::vector<Item> items_;
+    std::function<int(int, int)> kindOf_;
+    std::vector<QRect> boxes_;
+    int marked_ = 0;
+};
+
 // The parallels table (latitude or declination) of objects 1..36 of the current chart.
 class TFrmParalel : public DialogBase {
     Q_OBJECT
@@ -74,12 +110,26 @@ public:
     // Objects 1..n of a chart's year: 36 in 1900..2100, 10 in 1800..2100, else 9.
     static int ObjectRange(int civilYear);
 
+    QTabWidget* Tabs() const { return tabs_; }
+    ParallelGraph* Graph() const { return graph_; }
+    QListWidget* GraphObjects() const { return graphList_; }
+    QRadioButton* GraphDeclination() const { return graphDeclination_; }
+    QPushButton* ButtonJpg() const { return jpg_; }
+
 protected:
     void SetCaptions() override;
     void Initialize() override;
 
 private:
     void Build();
+    void FillGraph();
+
+    QTabWidget* tabs_;
+    ParallelGraph* graph_;
+    QListWidget* graphList_;
+    QRadioButton *graphLatitude_, *graphDeclination_;
+    QPushButton* jpg_;
+    std::vector<double> latitudes_, declinations_;
 
     EngineState& engine_;
     WorkspaceAccess access_;
