@@ -8,6 +8,7 @@
 #include <QRadioButton>
 #include <QDateEdit>
 #include <QTabWidget>
+#include <QTableView>
 #include <QTemporaryDir>
 #include <QtTest>
 
@@ -20,6 +21,7 @@
 #include "gui/common/TableExport.h"
 #include "gui/common/UiContext.h"
 #include "gui/graphics/ImageExport.h"
+#include "gui/graphics/TFrmAspektDetail.h"
 #include "gui/mainwindow/ChartSession.h"
 #include "gui/mainwindow/Program.h"
 #include "gui/mainwindow/ReportButtons.h"
@@ -70,6 +72,7 @@ private slots:
     void UnknownTimeHidesHousesAndLots();
     void FullTableHasEveryObject();
     void AspectTableMarksMotionOfThePairOnly();
+    void AspectTableGraphOpensDetailOfTheCell();
     void ParallelObjectRange();
     void ParallelGraphPlacesAndLinksObjects();
     void PositionsExportToPdf();
@@ -162,6 +165,48 @@ void TableWindowsTest::AspectTableMarksMotionOfThePairOnly() {
         }
     }
     QVERIFY(marked > 0);
+    frm.close();
+}
+
+void TableWindowsTest::AspectTableGraphOpensDetailOfTheCell() {
+    Run run;
+    auto& frm = run.w().Windows().Get<TFrmAspektyTab>();
+    frm.ShowFor(slot::Ted);
+    frm.RadioObjectsAll()->click();
+    frm.RadioAspectsAll()->click();
+    TableModel* m = frm.Model();
+    // A filled cell of two planets and one of the Ascendant.
+    QModelIndex planets, ascendant;
+    for (int r = 0; r < m->rowCount(); ++r)
+        for (int c = 1; c < m->columnCount(); ++c) {
+            if (m->Text(r, c).isEmpty()) continue;
+            const int a = frm.RowObject(r), b = frm.ColumnObject(c);
+            if (!planets.isValid() && a >= 1 && a <= 10 && b >= 1 && b <= 10) planets = m->index(r, c);
+            if (!ascendant.isValid() && a == 41) ascendant = m->index(r, c);
+        }
+    QVERIFY(planets.isValid());
+    QVERIFY(frm.ButtonGraph()->isVisibleTo(&frm));
+    if (ascendant.isValid()) {
+        frm.Grid()->setCurrentIndex(ascendant);
+        QVERIFY(!frm.ButtonGraph()->isEnabled());
+    }
+    frm.Grid()->setCurrentIndex(planets);
+    QVERIFY(frm.ButtonGraph()->isEnabled());
+    frm.ButtonGraph()->click();
+    auto& detail = run.w().Windows().Get<TFrmAspektDetail>();
+    QVERIFY(detail.isVisible());
+    QVERIFY(detail.Course().valid);
+    detail.close();
+    // Once the chart has moved the button refuses and says why.
+    DialogScript script;
+    run.e().input[slot::Ted].JD += 1.0;
+    frm.ButtonGraph()->click();
+    QCOMPARE(script.shown, QStringList{Phrase(1692)});
+    QVERIFY(!detail.isVisible());
+    frm.close();
+    // Partner aspects have no graph.
+    frm.ShowFor(slot::Par);
+    QVERIFY(!frm.ButtonGraph()->isVisibleTo(&frm));
     frm.close();
 }
 

@@ -5,6 +5,7 @@
 #include "engine/EngineState.h"
 #include "engine/TimeBase.h"
 #include "gui/graphics/ChartWheel.h"
+#include "gui/graphics/TFrmAspektDetail.h"
 #include "gui/mainwindow/ChartSession.h"
 #include "gui/mainwindow/ReportButtons.h"
 #include "gui/mainwindow/TFrmHlavni.h"
@@ -71,6 +72,7 @@ WorkspaceAccess MakeWorkspaceAccess(TFrmHlavni& main, EngineState& engine) {
         // that moment, as a date typed by the user.
         main.Ted()->dateTime->setDateTime(SlotInputs::DateTimeFromCivil(local));
     };
+    a.openAspectDetail = [&main](int first, int second) { main.Windows().Get<TFrmAspektDetail>().ShowPair(first, second); };
     return a;
 }
 

@@ -26,6 +26,7 @@
 #include "engine/ObjectCatalogue.h"
 #include "engine/Parallels.h"
 #include "engine/TimeBase.h"
+#include "gui/common/Messages.h"
 #include "gui/common/UiContext.h"
 #include "gui/graphics/ChartPalette.h"
 #include "gui/graphics/ImageExport.h"
@@ -87,6 +88,9 @@ TFrmAspektyTab::TFrmAspektyTab(EngineState& engine, WorkspaceAccess access, QWid
     export_ = new ExportBar(this, [this] { return model_; }, [this] { return heading_->text(); }, 0);
     close_ = MakeButton("ButtonZavrit", this);
     connect(close_, &QPushButton::clicked, this, &QDialog::close);
+    graphButton_ = MakeButton("ButtonGraf", this);
+    connect(graphButton_, &QPushButton::clicked, this, &TFrmAspektyTab::OpenGraph);
+    connect(grid_->selectionModel(), &QItemSelectionModel::currentChanged, this, &TFrmAspektyTab::CellChosen);
     for (QRadioButton* r : {objShown_, objAll_})
         connect(r, &QRadioButton::clicked, this, [this] { Store("UkazAObjekt", objAll_->isChecked()); Build(); });
     for (QRadioButton* r : {aspShown_, aspAll_})
@@ -109,9 +113,40 @@ TFrmAspektyTab::TFrmAspektyTab(EngineState& engine, WorkspaceAccess access, QWid
     layout->addLayout(middle, 1);
     auto* bottom = new QHBoxLayout;
     bottom->addWidget(export_, 1);
+    bottom->addWidget(graphButton_);
     bottom->addWidget(MakeHelpButton());
     bottom->addWidget(close_);
     layout->addLayout(bottom);
+}
+
+TFrmAspektyTab::Shown TFrmAspektyTab::ChartNow() const {
+    const Clovek& c = engine_.input[static_cast<size_t>(slot_)];
+    return Shown{c.JD, c.MistoSirka, c.MistoDelka, c.Dum, c.CasNeznamy};
+}
+
+namespace {
+// Objects whose aspect can be followed in time: not the angles, lots or cusps.
+bool Followable(int o) { return o >= 1 && o <= obj::LastStar && !(o >= 41 && o <= 46); }
+}  // namespace
+
+void TFrmAspektyTab::CellChosen() {
+    const QModelIndex at = grid_->currentIndex();
+    const int r = at.isValid() ? RowObject(at.row()) : 0, c = at.isValid() ? ColumnObject(at.column()) : 0;
+    const bool filled = at.isValid() && at.column() >= 1 && !model_->Text(at.row(), at.column()).isEmpty();
+    graphButton_->setEnabled(filled && r && c && Followable(r) && (slot_ == slot::Tranz || Followable(c)));
+}
+
+void TFrmAspektyTab::OpenGraph() {
+    if ((access_.currentSlot && access_.currentSlot() != slot_) || !(ChartNow() == shown_)) {
+        Tell(Phrase(1692));
+        return;
+    }
+    const QModelIndex at = grid_->currentIndex();
+    if (!at.isValid() || at.column() < 1 || model_->Text(at.row(), at.column()).isEmpty()) {
+        graphButton_->setEnabled(false);
+        return;
+    }
+    if (access_.openAspectDetail) access_.openAspectDetail(RowObject(at.row()), ColumnObject(at.column()));
 }
 
 void TFrmAspektyTab::ShowFor(int slot) {
@@ -129,6 +164,7 @@ void TFrmAspektyTab::SetCaptions() {
     for (QRadioButton* r : {objAll_, aspAll_}) r->setText(Phrase(306));
     checkLegend_->setText(Phrase(651));
     close_->setText(Phrase(1029));
+    graphButton_->setText(Phrase(1696));
     if (QPushButton* help = findChild<QPushButton*>(QStringLiteral("ButtonHelp"))) help->setText(Phrase(1661));
     export_->SetCaptions();
     legend_->clear();
@@ -146,6 +182,8 @@ void TFrmAspektyTab::Initialize() {
     const bool legend = UiContext::Settings().GetBool("LegendaAspekt", true);
     checkLegend_->setChecked(legend);
     legend_->setVisible(legend);
+    shown_ = ChartNow();
+    graphButton_->setVisible(slot_ == slot::Ted || slot_ == slot::Nat || slot_ == slot::Tranz);
     Build();
 }
 
@@ -215,6 +253,7 @@ void TFrmAspektyTab::Build() {
     }
     grid_->resizeColumnsToContents();
     grid_->setColumnWidth(0, 150);
+    CellChosen();
 }
 
 // ---------------------------------------------------------------------------------------------

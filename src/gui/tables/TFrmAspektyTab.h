@@ -40,6 +40,7 @@ public:
     QRadioButton* RadioAspectsAll() const { return aspAll_; }
     QListWidget* Legend() const { return legend_; }
     QCheckBox* CheckLegend() const { return checkLegend_; }
+    QPushButton* ButtonGraph() const { return graphButton_; }
     // Object of a grid row (model row) and column (model column 1..).
     int RowObject(int row) const;
     int ColumnObject(int column) const;
@@ -52,10 +53,24 @@ protected:
 
 private:
     void Build();
+    void CellChosen();
+    void OpenGraph();
 
     EngineState& engine_;
     WorkspaceAccess access_;
     int slot_ = 0;
+    // The chart as the table was built from it.
+    struct Shown {
+        double jd = 0, latitude = 0, longitude = 0;
+        int houses = 0;
+        bool timeUnknown = false;
+        bool operator==(const Shown& o) const {
+            return jd == o.jd && latitude == o.latitude && longitude == o.longitude && houses == o.houses &&
+                   timeUnknown == o.timeUnknown;
+        }
+    } shown_;
+    Shown ChartNow() const;
+    QPushButton* graphButton_;
     std::vector<int> rows_, columns_;
     QLabel* heading_;
     QRadioButton *objShown_, *objAll_, *aspShown_, *aspAll_;

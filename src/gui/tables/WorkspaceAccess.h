@@ -22,6 +22,8 @@ struct WorkspaceAccess {
     // The here-and-now workspace to a moment (UT Julian day) at its own place, its live
     // clock stopped, and shown.
     std::function<void(double jd)> moveTed;
+    // The aspect detail window for objects a and b of the current workspace.
+    std::function<void(int a, int b)> openAspectDetail;
 };
 
 // The local civil moment of a UT Julian day in a state.
