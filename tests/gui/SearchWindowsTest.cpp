@@ -15,6 +15,7 @@
 #include "gui/DialogScript.h"
 #include "gui/TestClock.h"
 #include "gui/common/UiContext.h"
+#include "gui/graphics/TFrmVyberAspektu.h"
 #include "gui/mainwindow/Program.h"
 #include "gui/mainwindow/ReportButtons.h"
 #include "gui/mainwindow/TFrmHlavni.h"
@@ -65,6 +66,7 @@ private slots:
     void PeriodSearchFillsResultsAndClickNeedsTransitWorkspace();
     void SolarReturnsMoveTheTransitChart();
     void ButtonsAreAvailable();
+    void PeriodWithoutAspectKindsOffersTheChoice();
 };
 
 void SearchWindowsTest::PeriodRefusesBadInputWithFocus() {
@@ -156,6 +158,18 @@ void SearchWindowsTest::ButtonsAreAvailable() {
     Run run;
     QVERIFY(run.w().PageLevy()->IsAvailable(Report::AspectsOverPeriod));
     QVERIFY(run.w().PageLevy()->IsAvailable(Report::Constellation));
+}
+
+void SearchWindowsTest::PeriodWithoutAspectKindsOffersTheChoice() {
+    Run run;
+    run.w().PageLevy()->setCurrentIndex(3);
+    run.e().masks[6 + slot::Tranz] = std::string(20, '0');
+    emit run.w().PageLevy()->Clicked(Report::AspectsOverPeriod);
+    QCOMPARE(run.dialogs.shown, QStringList{Phrase(67)});
+    QVERIFY(!run.w().Windows().Get<TFrmAspektyObdobi>().isVisible());
+    auto& selection = run.w().Windows().Get<TFrmVyberAspektu>();
+    QVERIFY(selection.isVisible());
+    selection.close();
 }
 
 QTEST_MAIN(SearchWindowsTest)

@@ -6,6 +6,7 @@
 #include "engine/TimeBase.h"
 #include "gui/graphics/ChartWheel.h"
 #include "gui/graphics/TFrmAspektDetail.h"
+#include "gui/graphics/TFrmVyberAspektu.h"
 #include "gui/mainwindow/ChartSession.h"
 #include "gui/mainwindow/ReportButtons.h"
 #include "gui/mainwindow/TFrmHlavni.h"
@@ -90,7 +91,14 @@ void RegisterTableWindows(TFrmHlavni& main, EngineState& engine) {
         switch (report) {
         case Report::AspectsOverPeriod: {
             TFrmAspektyObdobi& frm = windows.Get<TFrmAspektyObdobi>();
-            if (frm.CanOpen()) frm.exec();
+            if (frm.CanOpen()) {
+                frm.exec();
+            } else {
+                // No aspect kind switched on for transits: the choice of kinds instead.
+                auto& selection = windows.Get<TFrmVyberAspektu>();
+                selection.hide();
+                selection.show();
+            }
             break;
         }
         case Report::Constellation: windows.Get<TfrmKonstelace>().exec(); break;
