@@ -18,6 +18,7 @@
 #include <QMenu>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QScreen>
 #include <QScrollArea>
 #include <QPainter>
 #include <QStyle>
@@ -31,6 +32,8 @@
 #include <QTimer>
 #include <QUrl>
 #include <QVBoxLayout>
+
+#include <algorithm>
 
 #include "engine/EngineState.h"
 #include "engine/Format.h"
@@ -208,8 +211,16 @@ TFrmHlavni::TFrmHlavni(DataStore& store, EngineState& engine, QWidget* parent)
     RegisterTimeTools();
     ConnectPartnerTransit();
 
+    // The first start fills most of the screen: at 1000 pixels the wheel's share leaves the
+    // detail grids too narrow to read. A stored size wins.
     const SettingsStore& s = store_.settings();
-    resize(s.GetInt("Sirka1", 1000), s.GetInt("Vyska1", 800));
+    int width = 1000, height = 800;
+    if (const QScreen* sc = screen()) {
+        const QRect avail = sc->availableGeometry();
+        width = std::max(width, avail.width() * 85 / 100);
+        height = std::max(height, std::min(avail.height(), avail.height() * 90 / 100));
+    }
+    resize(s.GetInt("Sirka1", width), s.GetInt("Vyska1", height));
 }
 
 TFrmHlavni::~TFrmHlavni() {
