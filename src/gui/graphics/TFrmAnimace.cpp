@@ -82,6 +82,7 @@ void TFrmAnimace::SetCaptions() {
     stop_->setText(Phrase(342));
     forward_->setText(Phrase(1211));
     close_->setText(Phrase(1029));
+    if (QPushButton* help = findChild<QPushButton*>(QStringLiteral("ButtonHelp"))) help->setText(Phrase(1661));
 }
 
 void TFrmAnimace::Initialize() {
