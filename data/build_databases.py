@@ -3,7 +3,8 @@
 
 For each database <db> (personal, program, texty, kelt, color) it creates a new SQLite
 file, applies data/<db>/schema.sql and then every further data/<db>/*.sql in name order,
-loads every data/<db>/<Table>.tsv or <Table>.tsv.gz into table <Table>, checks the result
+loads every data/<db>/<Table>.tsv or <Table>.tsv.gz, and every file of a folder
+data/<db>/<Table>/, into table <Table>, checks the result
 with PRAGMA integrity_check and only then renames it to <out>/<db>.dbm. A failed build
 never leaves a half-written database behind.
 
@@ -200,10 +201,18 @@ def build_one(source, out, name, quiet):
                 raise BuildError(f"{path}: {error}") from None
         counts = []
         for filename in files:
+            path = os.path.join(folder, filename)
+            if os.path.isdir(path):
+                # A folder named after a table holds that table's rows split over several
+                # files (the interpretation sets: one file per planet), loaded in name order.
+                parts = sorted(f for f in os.listdir(path) if tsv_table_name(f) is not None)
+                if parts:
+                    counts.append((filename, sum(load_tsv(db, os.path.join(path, f), filename)
+                                                 for f in parts)))
+                continue
             table = tsv_table_name(filename)
             if table is None:
                 continue
-            path = os.path.join(folder, filename)
             counts.append((table, load_tsv(db, path, table)))
         db.execute("COMMIT")
         result = db.execute("PRAGMA integrity_check").fetchall()

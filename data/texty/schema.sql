@@ -10,13 +10,13 @@ CREATE TABLE Sady (
 -- The three built-in sets, one per interface language. Further sets made by the set
 -- editor get the same columns.
 CREATE TABLE VedurER (Typ integer, Planeta1 integer, Znameni1 integer, Dum1 integer,
-  Aspekt integer, Planeta2 integer, Znameni2 integer, Dum2 integer, Titul char(255), Vyklad memo);
+  Aspekt integer, Planeta2 integer, Znameni2 integer, Dum2 integer, Titul char(255), Vyklad text);
 CREATE UNIQUE INDEX VedurERKey ON VedurER (Typ, Planeta1, Znameni1, Dum1, Aspekt, Planeta2, Znameni2, Dum2);
 CREATE TABLE AstroSK (Typ integer, Planeta1 integer, Znameni1 integer, Dum1 integer,
-  Aspekt integer, Planeta2 integer, Znameni2 integer, Dum2 integer, Titul char(255), Vyklad memo);
+  Aspekt integer, Planeta2 integer, Znameni2 integer, Dum2 integer, Titul char(255), Vyklad text);
 CREATE UNIQUE INDEX AstroSKKey ON AstroSK (Typ, Planeta1, Znameni1, Dum1, Aspekt, Planeta2, Znameni2, Dum2);
 CREATE TABLE AstroEN (Typ integer, Planeta1 integer, Znameni1 integer, Dum1 integer,
-  Aspekt integer, Planeta2 integer, Znameni2 integer, Dum2 integer, Titul char(255), Vyklad memo);
+  Aspekt integer, Planeta2 integer, Znameni2 integer, Dum2 integer, Titul char(255), Vyklad text);
 CREATE UNIQUE INDEX AstroENKey ON AstroEN (Typ, Planeta1, Znameni1, Dum1, Aspekt, Planeta2, Znameni2, Dum2);
 
 -- Degree symbolism: one text per zodiac degree and kind.
