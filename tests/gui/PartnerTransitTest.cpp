@@ -221,7 +221,11 @@ private slots:
         QVERIFY(run.Start());
         run.w().PagePravy()->setCurrentIndex(kTranz);
         const Clovek& t = run.in(slot::Tranz);
-        QCOMPARE(SlotInputs::DateTimeFromCivil(t.DatumCas), QDateTime(QDate(2024, 6, 15), QTime(12, 0)));
+        // The present instant read on the clocks of the transit place, whatever zone this
+        // computer is in.
+        const QDateTime utc = QDateTime(QDate(2024, 6, 15), QTime(12, 0)).toUTC();
+        QCOMPARE(SlotInputs::DateTimeFromCivil(t.DatumCas),
+                 QDateTime(utc.date(), utc.time()).addSecs(qRound(t.Zona * 3600.0)));
         QVERIFY(t.JD > 2460000.0);
         QVERIFY(IsSet(run.e().chart[slot::Tranz].pl[1].delka));
         QVERIFY(QString::fromStdString(t.Jmeno).startsWith(Phrase(534) + QLatin1Char(' ')));
@@ -244,6 +248,10 @@ private slots:
         QCOMPARE(t.stat, ny);
         QCOMPARE(t.Zona, -4.0);  // New York in June 2024: EDT (IANA America/New_York)
         QCOMPARE(t.ID, a);
+        // "Now" is the clock's instant as New York's clocks show it.
+        const QDateTime utc = QDateTime(QDate(2024, 6, 15), QTime(12, 0)).toUTC();
+        QCOMPARE(SlotInputs::DateTimeFromCivil(t.DatumCas), QDateTime(utc.date(), utc.time()).addSecs(-4 * 3600));
+        QCOMPARE(t.JD, JulianDayFromCivil(t.DatumCas, -4.0));
 
         // "NeZona": the transit moment is read in person A's zone (Prague, CET in January).
         w.Tranz()->checkNeZonu->click();
@@ -468,7 +476,10 @@ private slots:
         frm.StepOnce();
         QVERIFY(std::fabs(run.in(slot::Tranz).JD - (jd + 0.125)) < 1e-9);
         QCOMPARE(run.in(slot::Tranz).Zona, 1.0);
-        QCOMPARE(SlotInputs::DateTimeFromCivil(run.in(slot::Tranz).DatumCas), QDateTime(QDate(2024, 6, 15), QTime(15, 0)));
+        // Now on the clocks of the natal zone (UT+1), three hours on.
+        const QDateTime utc = QDateTime(QDate(2024, 6, 15), QTime(12, 0)).toUTC();
+        QCOMPARE(SlotInputs::DateTimeFromCivil(run.in(slot::Tranz).DatumCas),
+                 QDateTime(utc.date(), utc.time()).addSecs(4 * 3600));
         QVERIFY(QString::fromStdString(run.in(slot::Tranz).Jmeno).startsWith(Phrase(534)));
         frm.close();
     }

@@ -162,10 +162,6 @@ bool ChartSession::EnterTransit(const QDateTime& now) {
     // first visit when no person is stored).
     if (transitVisited_ && t.ID == a.ID) return false;
     t.ID = a.ID;
-    if (!transitVisited_) {
-        const QDateTime minute(now.date(), QTime(now.time().hour(), now.time().minute()));
-        t.DatumCas = SlotInputs::CivilFromDateTime(SlotInputs::ClampYear(minute));
-    }
     t.CasNeznamy = false;
     bool atResidence = false;
     if (a.ID > 0)
@@ -180,6 +176,18 @@ bool ChartSession::EnterTransit(const QDateTime& now) {
         t.stat = a.stat;
     }
     t.Dum = a.Dum != 0 ? a.Dum : inputs_->PreferredSystem();
+    if (!transitVisited_) {
+        // The present instant as the clocks of the transit place show it (or, with the natal
+        // zone for transits, the clocks of the birth zone), whatever zone this computer is in.
+        if (TransitNatalZone()) {
+            const QDateTime utc = now.toUTC();
+            const QDateTime minute(utc.date(), QTime(utc.time().hour(), utc.time().minute()));
+            t.DatumCas = SlotInputs::CivilFromDateTime(minute) + a.Zona / 24.0;
+        } else {
+            inputs_->SetPresent(t, now, false);
+        }
+        t.DatumCas = SlotInputs::CivilFromDateTime(SlotInputs::ClampYear(SlotInputs::DateTimeFromCivil(t.DatumCas)));
+    }
     inputs_->ApplyPolarRule(t);
     RenewTransitZone();
     RenewTransitTitle();
