@@ -14,6 +14,7 @@
 
 #include "engine/ChartData.h"
 #include "engine/Format.h"
+#include "gui/common/CivilDateTimeEdit.h"
 #include "gui/common/CivilTime.h"
 #include "gui/common/DialogBase.h"
 #include "gui/common/SearchList.h"
@@ -110,7 +111,7 @@ QWidget* WorkspacePanel::BuildDate() {
     auto* box = new QWidget(this);
     auto* layout = Column(box);
     labelDatum = NamedLabel(QStringLiteral("LabelDatum") + suffix_, box);
-    dateTime = new QDateTimeEdit(box);
+    dateTime = new CivilDateTimeEdit(box);
     dateTime->setObjectName(QStringLiteral("DateTime") + suffix_);
     dateTime->setDateTimeRange(QDateTime(QDate(1601, 1, 1), QTime(0, 0)), QDateTime(QDate(3000, 12, 31), QTime(23, 59, 59)));
     dateTime->setCalendarPopup(true);

@@ -14,6 +14,7 @@
 
 #include <algorithm>
 
+#include "gui/common/CivilDateTimeEdit.h"
 #include "gui/common/CivilTime.h"
 #include "gui/common/DialogBase.h"
 #include "gui/common/ListSearch.h"
@@ -82,7 +83,7 @@ void EventsPage::Build() {
     labelEventNazev_ = new QLabel(panel15_);
     editEventNazev_ = RecordControls::LineEdit("DBEditEventNazev", panel15_);
     labelEventDatum_ = new QLabel(panel15_);
-    dateEvent_ = new QDateTimeEdit(panel15_);
+    dateEvent_ = new CivilDateTimeEdit(panel15_);
     dateEvent_->setObjectName(QStringLiteral("DateTimeEvent"));
     buttonGregorEvent_ = MakeButton("ButtonGregorEvent", panel15_);
     labelEventMisto_ = new QLabel(panel15_);
@@ -315,6 +316,11 @@ bool EventsPage::SaveEvent() {
         Tell(Phrase(73));
         listMistaEvent_->setFocus(Qt::OtherFocusReason);
         placeList_->SetFirst();
+        return false;
+    }
+    if (auto* date = qobject_cast<CivilDateTimeEdit*>(dateEvent_); date && !date->TextIsValid()) {
+        Tell(Phrase(3010));
+        dateEvent_->setFocus(Qt::OtherFocusReason);
         return false;
     }
     const double datum = CivilTime::Get(dateEvent_);

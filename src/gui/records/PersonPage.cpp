@@ -18,6 +18,7 @@
 
 #include <algorithm>
 
+#include "gui/common/CivilDateTimeEdit.h"
 #include "gui/common/CivilTime.h"
 #include "gui/common/DialogBase.h"
 #include "gui/common/ListSearch.h"
@@ -77,7 +78,7 @@ void PersonPage::Build() {
     checkNeznami_ = new QCheckBox(groupAstro_);
     checkNeznami_->setObjectName(QStringLiteral("CheckNeznami"));
     labelDatum_ = new QLabel(groupAstro_);
-    dateNaroz_ = new QDateTimeEdit(groupAstro_);
+    dateNaroz_ = new CivilDateTimeEdit(groupAstro_);
     dateNaroz_->setObjectName(QStringLiteral("DateTimeNaroz"));
     buttonGregor_ = MakeButton("ButtonGregor", groupAstro_);
     labelMisto_ = new QLabel(groupAstro_);
@@ -274,6 +275,13 @@ bool PersonPage::CheckForSave() {
         Tell(Phrase(3001));
         emit FocusNeeded();
         editJmeno_->setFocus(Qt::OtherFocusReason);
+        return false;
+    }
+    if (auto* date = qobject_cast<CivilDateTimeEdit*>(dateNaroz_); date && !date->TextIsValid()) {
+        // A typed birth date that does not exist is never saved as the last valid one.
+        Tell(Phrase(3010));
+        emit FocusNeeded();
+        dateNaroz_->setFocus(Qt::OtherFocusReason);
         return false;
     }
     if (placeList_->CurrentId() <= 0) {

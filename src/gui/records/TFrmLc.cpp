@@ -25,6 +25,7 @@
 
 #include "engine/Format.h"
 #include "engine/TimeBase.h"
+#include "gui/common/CivilDateTimeEdit.h"
 #include "gui/common/Messages.h"
 #include "gui/common/TFrmDotaz.h"
 #include "gui/common/UiContext.h"
@@ -175,9 +176,9 @@ void TFrmLc::BuildLayout() {
         labelStart_[p] = new QLabel(periodBox[p]);
         labelStop_[p] = new QLabel(periodBox[p]);
         labelPosun_[p] = new QLabel(periodBox[p]);
-        start_[p] = new QDateTimeEdit(periodBox[p]);
+        start_[p] = new CivilDateTimeEdit(periodBox[p]);
         start_[p]->setObjectName(QStringLiteral("Start%1").arg(p + 1));
-        stop_[p] = new QDateTimeEdit(periodBox[p]);
+        stop_[p] = new CivilDateTimeEdit(periodBox[p]);
         stop_[p]->setObjectName(QStringLiteral("Stop%1").arg(p + 1));
         for (QDateTimeEdit* e : {start_[p], stop_[p]}) CivilTime::SetUp(e, language, true);
         posun_[p] = new OffsetEdit(QStringLiteral("Posun%1").arg(p + 1), periodBox[p]);

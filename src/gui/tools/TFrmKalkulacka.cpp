@@ -18,6 +18,7 @@
 
 #include "engine/DateCalculator.h"
 #include "engine/TimeBase.h"
+#include "gui/common/CivilDateTimeEdit.h"
 #include "gui/common/CivilTime.h"
 #include "gui/common/Clock.h"
 #include "gui/common/Messages.h"
@@ -46,7 +47,7 @@ void TFrmKalkulacka::Build() {
     layout->addWidget(pages_);
 
     auto pickerRow = [this](int n, QGridLayout* grid, int row) {
-        auto* edit = new QDateTimeEdit(this);
+        auto* edit = new CivilDateTimeEdit(this);
         edit->setObjectName(QStringLiteral("DateTimer%1").arg(n));
         timers_[static_cast<std::size_t>(n - 1)] = edit;
         grid->addWidget(edit, row, 0);

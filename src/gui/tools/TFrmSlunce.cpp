@@ -19,6 +19,7 @@
 #include "engine/Format.h"
 #include "engine/SkyEvents.h"
 #include "engine/TimeBase.h"
+#include "gui/common/CivilDateTimeEdit.h"
 #include "gui/common/CivilTime.h"
 #include "gui/common/ListSearch.h"
 #include "gui/common/NameOrder.h"
@@ -136,7 +137,7 @@ TFrmSlunce::TFrmSlunce(DataStore& store, WorkspaceLink& link, QWidget* parent)
     auto* layout = new QHBoxLayout(this);
     auto* left = new QVBoxLayout;
     label1_ = new QLabel(this);
-    date_ = new QDateTimeEdit(this);
+    date_ = new CivilDateTimeEdit(this);
     date_->setObjectName(QStringLiteral("DateEdit1"));
     label2_ = new QLabel(this);
     searchEdit_ = new QLineEdit(this);
