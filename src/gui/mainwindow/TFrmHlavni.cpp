@@ -212,12 +212,13 @@ TFrmHlavni::TFrmHlavni(DataStore& store, EngineState& engine, QWidget* parent)
     ConnectPartnerTransit();
 
     // The first start fills most of the screen: at 1000 pixels the wheel's share leaves the
-    // detail grids too narrow to read. A stored size wins.
+    // detail grids too narrow to read. Below 1700 pixels even 85 % leaves them cut, so such a
+    // screen is filled to its width. A stored size wins.
     const SettingsStore& s = store_.settings();
     int width = 1000, height = 800;
     if (const QScreen* sc = screen()) {
         const QRect avail = sc->availableGeometry();
-        width = std::max(width, avail.width() * 85 / 100);
+        width = std::max(width, avail.width() * (avail.width() >= 1700 ? 85 : 100) / 100);
         height = std::max(height, std::min(avail.height(), avail.height() * 90 / 100));
     }
     resize(s.GetInt("Sirka1", width), s.GetInt("Vyska1", height));
