@@ -5,6 +5,7 @@
 #include <QRegularExpression>
 #include <QTimer>
 
+#include "gui/common/CivilTime.h"
 #include "gui/common/Messages.h"
 #include "gui/common/UiContext.h"
 
@@ -12,6 +13,13 @@ namespace orvelan {
 
 CivilDateTimeEdit::CivilDateTimeEdit(QWidget* parent) : QDateTimeEdit(parent) {
     setTimeSpec(Qt::UTC);
+}
+
+CivilDateTimeEdit* CivilDateTimeEdit::MakeDate(QWidget* parent) {
+    auto* edit = new CivilDateTimeEdit(parent);
+    edit->setDisplayFormat(CivilTime::DisplayFormat(UiContext::Language(), false));
+    edit->setCalendarPopup(true);
+    return edit;
 }
 
 bool CivilDateTimeEdit::Parse(const QString& text, bool withTime, QDateTime* out) {

@@ -13,6 +13,8 @@ class CivilDateTimeEdit : public QDateTimeEdit {
     Q_OBJECT
 public:
     explicit CivilDateTimeEdit(QWidget* parent = nullptr);
+    // An edit of the date alone, in the date form of the interface language, with a calendar.
+    static CivilDateTimeEdit* MakeDate(QWidget* parent);
 
     // Reads day, month and year, and with `withTime` hour and minute (seconds optional), in
     // that order, separated by anything but digits. False when the text names no such

@@ -1,6 +1,6 @@
 #include "gui/graphics/TFrmDen.h"
 
-#include <QDateEdit>
+#include <QDateTimeEdit>
 #include <QHBoxLayout>
 #include <QKeyEvent>
 #include <QLabel>
@@ -18,6 +18,7 @@
 #include "engine/Format.h"
 #include "engine/OneDay.h"
 #include "engine/TimeBase.h"
+#include "gui/common/CivilDateTimeEdit.h"
 #include "gui/common/CivilTime.h"
 #include "gui/common/UiContext.h"
 #include "gui/common/WorkspaceLink.h"
@@ -132,7 +133,7 @@ TFrmDen::TFrmDen(WorkspaceLink& link, QWidget* parent) : DialogBase("FrmDen", pa
     layout->addWidget(progress_);
     auto* row = new QHBoxLayout;
     previous_ = MakeButton("ButtonPrev", this);
-    date_ = new QDateEdit(this);
+    date_ = CivilDateTimeEdit::MakeDate(this);
     date_->setObjectName(QStringLiteral("DateEdit1"));
     date_->setCalendarPopup(true);
     next_ = MakeButton("ButtonNext", this);
@@ -155,7 +156,7 @@ TFrmDen::TFrmDen(WorkspaceLink& link, QWidget* parent) : DialogBase("FrmDen", pa
     connect(jpg, &QPushButton::clicked, this, [this] { ImageExport::SaveJpeg(this, timeline_->Render()); });
     connect(close_, &QPushButton::clicked, this, &QDialog::close);
     date_->installEventFilter(this);
-    connect(date_, &QDateEdit::editingFinished, this, [this] {
+    connect(date_, &QDateTimeEdit::editingFinished, this, [this] {
         if (date_->hasFocus()) Compute();
     });
 }

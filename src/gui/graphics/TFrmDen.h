@@ -10,7 +10,7 @@
 
 #include "gui/common/DialogBase.h"
 
-class QDateEdit;
+class QDateTimeEdit;
 class QLabel;
 class QProgressBar;
 
@@ -50,7 +50,7 @@ class TFrmDen : public DialogBase {
 public:
     TFrmDen(WorkspaceLink& link, QWidget* parent = nullptr);
 
-    QDateEdit* DateEdit1() const { return date_; }
+    QDateTimeEdit* DateEdit1() const { return date_; }
     DayTimeline* Timeline() const { return timeline_; }
     QLabel* Heading() const { return heading_; }
     // Computes the day of the date field for the current workspace.
@@ -63,7 +63,7 @@ protected:
 
 private:
     WorkspaceLink& link_;
-    QDateEdit* date_ = nullptr;
+    QDateTimeEdit* date_ = nullptr;
     QLabel* heading_ = nullptr;
     DayTimeline* timeline_ = nullptr;
     QProgressBar* progress_ = nullptr;

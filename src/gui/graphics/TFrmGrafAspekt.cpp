@@ -1,7 +1,7 @@
 #include "gui/graphics/TFrmGrafAspekt.h"
 
 #include <QComboBox>
-#include <QDateEdit>
+#include <QDateTimeEdit>
 #include <QGridLayout>
 #include <QHBoxLayout>
 #include <QLabel>
@@ -20,6 +20,7 @@
 #include "engine/DateCalculator.h"
 #include "engine/EngineState.h"
 #include "engine/TimeBase.h"
+#include "gui/common/CivilDateTimeEdit.h"
 #include "gui/common/CivilTime.h"
 #include "gui/common/Messages.h"
 #include "gui/common/UiContext.h"
@@ -139,7 +140,7 @@ TFrmGrafAspekt::TFrmGrafAspekt(WorkspaceLink& link, QWidget* parent) : DialogBas
     planets_->setObjectName(QStringLiteral("ListPlanet"));
     natal_ = new QComboBox(this);
     natal_->setObjectName(QStringLiteral("ListNatal"));
-    start_ = new QDateEdit(this);
+    start_ = CivilDateTimeEdit::MakeDate(this);
     start_->setObjectName(QStringLiteral("DateStart"));
     start_->setCalendarPopup(true);
     span_ = new QSpinBox(this);
@@ -187,7 +188,7 @@ TFrmGrafAspekt::TFrmGrafAspekt(WorkspaceLink& link, QWidget* parent) : DialogBas
         span_->setEnabled(!moon);
         if (moon) span_->setValue(1);
     });
-    connect(start_, &QDateEdit::dateChanged, this, [this](const QDate& d) {
+    connect(start_, &QDateTimeEdit::dateChanged, this, [this](const QDate& d) {
         if (d.year() >= 1601 && d.year() <= 3000) return;
         // The year to the nearer bound; 29 February becomes the 28th in a common year.
         const int y = d.year() < 1601 ? 1601 : 3000;

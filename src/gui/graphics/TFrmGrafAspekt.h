@@ -11,7 +11,7 @@
 #include "gui/common/DialogBase.h"
 
 class QComboBox;
-class QDateEdit;
+class QDateTimeEdit;
 class QLabel;
 class QSlider;
 class QSpinBox;
@@ -66,7 +66,7 @@ public:
 
     QComboBox* PlanetList() const { return planets_; }
     QComboBox* NatalList() const { return natal_; }
-    QDateEdit* StartDate() const { return start_; }
+    QDateTimeEdit* StartDate() const { return start_; }
     QSpinBox* Span() const { return span_; }
     AspectGraphView* Image1() const { return view_; }
     QLabel* Info() const { return info_; }
@@ -88,7 +88,7 @@ private:
     WorkspaceLink& link_;
     QComboBox* planets_ = nullptr;
     QComboBox* natal_ = nullptr;
-    QDateEdit* start_ = nullptr;
+    QDateTimeEdit* start_ = nullptr;
     QSpinBox* span_ = nullptr;
     QLabel* labels_[4] = {};
     QLabel* info_ = nullptr;

@@ -1,6 +1,6 @@
 #include "gui/interpretations/TFrmBio.h"
 
-#include <QDateEdit>
+#include <QDateTimeEdit>
 #include <QDesktopServices>
 #include <QDir>
 #include <QFileDialog>
@@ -19,6 +19,7 @@
 #include <cmath>
 
 #include "engine/TimeBase.h"
+#include "gui/common/CivilDateTimeEdit.h"
 #include "gui/common/CivilTime.h"
 #include "gui/common/Clock.h"
 #include "gui/common/TableExport.h"
@@ -71,10 +72,10 @@ TFrmBio::TFrmBio(QWidget* parent) : DialogBase("FrmBio", parent) {
         UpdateGraph();
     });
     labelStart_ = new QLabel(this);
-    dateStart_ = new QDateEdit(this);
+    dateStart_ = CivilDateTimeEdit::MakeDate(this);
     dateStart_->setObjectName(QStringLiteral("DateStart"));
     dateStart_->setCalendarPopup(true);
-    connect(dateStart_, &QDateEdit::dateChanged, this, [this] { OnStartChanged(); });
+    connect(dateStart_, &QDateTimeEdit::dateChanged, this, [this] { OnStartChanged(); });
     labelDny_ = new QLabel(this);
     spinDny_ = new QSpinBox(this);
     spinDny_->setObjectName(QStringLiteral("SpinDny"));

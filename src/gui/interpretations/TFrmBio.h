@@ -7,7 +7,7 @@
 #include "engine/ChartData.h"
 #include "gui/common/DialogBase.h"
 
-class QDateEdit;
+class QDateTimeEdit;
 class QLabel;
 class QListWidget;
 class QPushButton;
@@ -28,7 +28,7 @@ public:
     void ShowFor(const Clovek& natal, const Clovek& current, bool fromTransit);
 
     QListWidget* ListCykly() const { return listCykly_; }
-    QDateEdit* DateStart() const { return dateStart_; }
+    QDateTimeEdit* DateStart() const { return dateStart_; }
     QSpinBox* SpinDny() const { return spinDny_; }
     QTableWidget* TabBio() const { return tabBio_; }
     BioGraph* ImgBio() const { return imgBio_; }
@@ -66,7 +66,7 @@ private:
     QLabel* labelStart_ = nullptr;
     QLabel* labelDny_ = nullptr;
     QListWidget* listCykly_ = nullptr;
-    QDateEdit* dateStart_ = nullptr;
+    QDateTimeEdit* dateStart_ = nullptr;
     QSpinBox* spinDny_ = nullptr;
     QTableWidget* tabBio_ = nullptr;
     BioGraph* imgBio_ = nullptr;

@@ -1,8 +1,9 @@
 #include "gui/tables/SearchDates.h"
 
-#include <QDateEdit>
+#include <QDateTimeEdit>
 
 #include "engine/TimeBase.h"
+#include "gui/common/CivilDateTimeEdit.h"
 #include "gui/common/UiContext.h"
 #include "store/SettingsStore.h"
 
@@ -24,11 +25,9 @@ void StoreDate(const char* key, const QDate& date) {
     if (SettingsStore* s = UiContext::WritableSettings()) s->SetString(key, date.toString(Qt::ISODate).toStdString());
 }
 
-QDateEdit* MakeDateEdit(const char* name, QWidget* parent) {
-    auto* e = new QDateEdit(parent);
+QDateTimeEdit* MakeDateEdit(const char* name, QWidget* parent) {
+    auto* e = CivilDateTimeEdit::MakeDate(parent);
     e->setObjectName(QString::fromLatin1(name));
-    e->setCalendarPopup(true);
-    e->setDisplayFormat(QStringLiteral("dd.MM.yyyy"));
     e->setMinimumDate(QDate(1601, 1, 1));
     e->setMaximumDate(QDate(3000, 12, 31));
     return e;

@@ -4,13 +4,13 @@
 
 #include <QDate>
 
-class QDateEdit;
+class QDateTimeEdit;
 
 namespace orvelan {
 
 QDate ReadStoredDate(const char* key, const QDate& fallback);
 void StoreDate(const char* key, const QDate& date);
-QDateEdit* MakeDateEdit(const char* name, QWidget* parent);
+QDateTimeEdit* MakeDateEdit(const char* name, QWidget* parent);
 // Civil day count of a date's midnight.
 double CivilOfDate(const QDate& date);
 

@@ -1,6 +1,6 @@
 #include "gui/tables/TFrmAspektyObdobi.h"
 
-#include <QDateEdit>
+#include <QDateTimeEdit>
 #include <QGridLayout>
 #include <QHBoxLayout>
 #include <QLabel>

@@ -12,7 +12,7 @@
 #include "gui/tables/TFrmTabulka.h"
 #include "gui/tables/WorkspaceAccess.h"
 
-class QDateEdit;
+class QDateTimeEdit;
 class QLabel;
 class QListWidget;
 class QProgressBar;
@@ -34,8 +34,8 @@ public:
 
     QListWidget* ListTranzit() const { return listTranzit_; }
     QListWidget* ListNatal() const { return listNatal_; }
-    QDateEdit* DateOd() const { return dateOd_; }
-    QDateEdit* DateDo() const { return dateDo_; }
+    QDateTimeEdit* DateOd() const { return dateOd_; }
+    QDateTimeEdit* DateDo() const { return dateDo_; }
     QPushButton* ButtonOK() const { return ok_; }
     QPushButton* ButtonPrerusit() const { return interrupt_; }
     // The results window of the last search (null once closed).
@@ -63,7 +63,7 @@ private:
     QLabel *heading_, *labelDates_, *labelOd_, *labelDo_, *labelTranzit_, *labelNatal_;
     QListWidget *listTranzit_, *listNatal_;
     QPushButton *allTranzit_, *noneTranzit_, *allNatal_, *noneNatal_;
-    QDateEdit *dateOd_, *dateDo_;
+    QDateTimeEdit *dateOd_, *dateDo_;
     QPushButton *ok_, *interrupt_, *close_;
     QProgressBar* progress_;
     SearchRunner* runner_;

@@ -2,7 +2,7 @@
 
 #include <QChart>
 #include <QChartView>
-#include <QDateEdit>
+#include <QDateTimeEdit>
 #include <QDateTimeAxis>
 #include <QHBoxLayout>
 #include <QHeaderView>

@@ -13,7 +13,7 @@
 #include "gui/tables/WorkspaceAccess.h"
 
 class QChartView;
-class QDateEdit;
+class QDateTimeEdit;
 class QLabel;
 class QListWidget;
 class QProgressBar;
@@ -70,8 +70,8 @@ public:
     QTabWidget* Mode() const { return mode_; }
     QListWidget* ListTable() const { return listTable_; }
     QListWidget* ListSingle() const { return listSingle_; }
-    QDateEdit* DateOd() const { return dateOd_; }
-    QDateEdit* DateDo() const { return dateDo_; }
+    QDateTimeEdit* DateOd() const { return dateOd_; }
+    QDateTimeEdit* DateDo() const { return dateDo_; }
     TFrmEfeTabGraf* Result() const { return result_; }
     bool Computing() const;
     bool Start();
@@ -99,7 +99,7 @@ private:
     QTabWidget* mode_;
     QListWidget *listTable_, *listSingle_;
     QLabel *labelOd_, *labelDo_;
-    QDateEdit *dateOd_, *dateDo_;
+    QDateTimeEdit *dateOd_, *dateDo_;
     QPushButton *ok_, *interrupt_, *close_;
     QProgressBar* progress_;
     SearchRunner* runner_;

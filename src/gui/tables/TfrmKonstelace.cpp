@@ -1,7 +1,7 @@
 #include "gui/tables/TfrmKonstelace.h"
 
 #include <QCheckBox>
-#include <QDateEdit>
+#include <QDateTimeEdit>
 #include <QGridLayout>
 #include <QHBoxLayout>
 #include <QLabel>

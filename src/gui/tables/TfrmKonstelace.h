@@ -14,7 +14,7 @@
 #include "gui/tables/WorkspaceAccess.h"
 
 class QCheckBox;
-class QDateEdit;
+class QDateTimeEdit;
 class QLabel;
 class QListWidget;
 class QProgressBar;
@@ -42,8 +42,8 @@ public:
     QListWidget* ListDum() const { return listDum_; }
     QListWidget* ListZnameni() const { return listZnameni_; }
     QCheckBox* CheckPlodne() const { return checkPlodne_; }
-    QDateEdit* DateOd() const { return dateOd_; }
-    QDateEdit* DateDo() const { return dateDo_; }
+    QDateTimeEdit* DateOd() const { return dateOd_; }
+    QDateTimeEdit* DateDo() const { return dateDo_; }
     QPushButton* ButtonOK() const { return ok_; }
     TFrmTabulka* Results() const { return results_; }
     bool Searching() const;
@@ -67,7 +67,7 @@ private:
     QLabel *labelTranzit_, *labelNatal_, *labelDates_, *labelOd_, *labelDo_;
     QListWidget *listRevoluce_, *listTranzit_, *listAspekt_, *listNatal_, *listDum_, *listZnameni_;
     QCheckBox* checkPlodne_;
-    QDateEdit *dateOd_, *dateDo_;
+    QDateTimeEdit *dateOd_, *dateDo_;
     QPushButton *ok_, *interrupt_, *close_;
     QProgressBar* progress_;
     SearchRunner* runner_;

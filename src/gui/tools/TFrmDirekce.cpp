@@ -1,6 +1,6 @@
 #include "gui/tools/TFrmDirekce.h"
 
-#include <QDateEdit>
+#include <QDateTimeEdit>
 #include <QGridLayout>
 #include <QHBoxLayout>
 #include <QLabel>
@@ -12,6 +12,7 @@
 
 #include "engine/Directions.h"
 #include "engine/TimeBase.h"
+#include "gui/common/CivilDateTimeEdit.h"
 #include "gui/common/CivilTime.h"
 #include "gui/common/Clock.h"
 #include "gui/common/UiContext.h"
@@ -34,7 +35,7 @@ TFrmDirekce::TFrmDirekce(WorkspaceLink& link, QWidget* parent) : DialogBase("Frm
     spin_->setRange(-kDirectionAgeLimit, kDirectionAgeLimit);
     label3_ = new QLabel(this);
     label2_ = new QLabel(this);
-    date_ = new QDateEdit(this);
+    date_ = CivilDateTimeEdit::MakeDate(this);
     date_->setObjectName(QStringLiteral("DateEdit1"));
     date_->setCalendarPopup(true);
     grid->addWidget(label1_, 0, 0);
@@ -53,7 +54,7 @@ TFrmDirekce::TFrmDirekce(WorkspaceLink& link, QWidget* parent) : DialogBase("Frm
     connect(spin_, &QSpinBox::valueChanged, this, [this](int v) {
         if (!showing_ && spin_->hasFocus()) AgeChanged(v);
     });
-    connect(date_, &QDateEdit::dateChanged, this, [this](const QDate& d) {
+    connect(date_, &QDateTimeEdit::dateChanged, this, [this](const QDate& d) {
         if (!showing_ && date_->hasFocus()) DayChanged(CivilTime::FromDateTime(QDateTime(d, QTime(0, 0), Qt::UTC)));
     });
 }

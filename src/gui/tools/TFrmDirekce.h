@@ -5,7 +5,7 @@
 
 #include "gui/common/DialogBase.h"
 
-class QDateEdit;
+class QDateTimeEdit;
 class QLabel;
 class QSpinBox;
 
@@ -19,7 +19,7 @@ public:
     TFrmDirekce(WorkspaceLink& link, QWidget* parent = nullptr);
 
     QSpinBox* SpinBox1() const { return spin_; }
-    QDateEdit* DateEdit1() const { return date_; }
+    QDateTimeEdit* DateEdit1() const { return date_; }
     bool AgeMode() const { return ageMode_; }
     // Directs by the mode and shows the other input.
     void Direct();
@@ -34,7 +34,7 @@ protected:
 private:
     WorkspaceLink& link_;
     QSpinBox* spin_ = nullptr;
-    QDateEdit* date_ = nullptr;
+    QDateTimeEdit* date_ = nullptr;
     QLabel* label1_ = nullptr;
     QLabel* label2_ = nullptr;
     QLabel* label3_ = nullptr;

@@ -1,6 +1,6 @@
 #include "gui/tools/TFrmNarozky.h"
 
-#include <QDateEdit>
+#include <QDateTimeEdit>
 #include <QDesktopServices>
 #include <QGridLayout>
 #include <QHBoxLayout>
@@ -10,6 +10,7 @@
 #include <QTableWidget>
 
 #include "engine/TimeBase.h"
+#include "gui/common/CivilDateTimeEdit.h"
 #include "gui/common/CivilTime.h"
 #include "gui/common/Clock.h"
 #include "gui/common/Messages.h"
@@ -43,7 +44,7 @@ TFrmNarozky::TFrmNarozky(DataStore& store, WorkspaceLink& link, QWidget* parent)
     SetGeometryKey(QStringLiteral("Narozky"), QRect(0, 0, 360, 420));
     auto* grid = new QGridLayout(this);
     label1_ = new QLabel(this);
-    date_ = new QDateEdit(this);
+    date_ = CivilDateTimeEdit::MakeDate(this);
     date_->setObjectName(QStringLiteral("DateEdit1"));
     date_->setCalendarPopup(true);
     find_ = MakeButton("Button1", this);

@@ -8,7 +8,7 @@
 
 #include "gui/common/DialogBase.h"
 
-class QDateEdit;
+class QDateTimeEdit;
 class QLabel;
 class QTableWidget;
 
@@ -27,7 +27,7 @@ class TFrmNarozky : public DialogBase {
 public:
     TFrmNarozky(DataStore& store, WorkspaceLink& link, QWidget* parent = nullptr);
 
-    QDateEdit* DateEdit1() const { return date_; }
+    QDateTimeEdit* DateEdit1() const { return date_; }
     QTableWidget* Grid1() const { return grid_; }
     QPushButton* ButtDetail() const { return detail_; }
     QPushButton* ButtMail() const { return mail_; }
@@ -45,7 +45,7 @@ private:
 
     DataStore& store_;
     WorkspaceLink& link_;
-    QDateEdit* date_ = nullptr;
+    QDateTimeEdit* date_ = nullptr;
     QTableWidget* grid_ = nullptr;
     QPushButton* find_ = nullptr;
     QPushButton* detail_ = nullptr;
