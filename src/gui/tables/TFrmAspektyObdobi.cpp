@@ -16,11 +16,11 @@
 #include "engine/Format.h"
 #include "engine/ObjectCatalogue.h"
 #include "engine/TimeBase.h"
-#include "gui/common/Clock.h"
 #include "gui/common/Messages.h"
 #include "gui/common/UiContext.h"
 #include "gui/graphics/ObjectNames.h"
 #include "gui/tables/SearchDates.h"
+#include "gui/tables/SearchFrame.h"
 #include "gui/tables/SearchRunner.h"
 #include "gui/tables/TFrmTabulka.h"
 #include "gui/tables/TableModel.h"
@@ -53,9 +53,6 @@ TFrmAspektyObdobi::TFrmAspektyObdobi(EngineState& engine, WorkspaceAccess access
     SetHelpPage(38);
     SetGeometryKey(QStringLiteral("FrmAspektyObdobi"), QRect(QPoint(), QSize(900, 560)));
     heading_ = new QLabel(this);
-    labelDates_ = new QLabel(this);
-    labelOd_ = new QLabel(this);
-    labelDo_ = new QLabel(this);
     labelTranzit_ = new QLabel(this);
     labelNatal_ = new QLabel(this);
     listTranzit_ = CheckList("CheckListTranzit", this);
@@ -64,36 +61,19 @@ TFrmAspektyObdobi::TFrmAspektyObdobi(EngineState& engine, WorkspaceAccess access
     noneTranzit_ = MakeButton("ButtonNicTranzit", this);
     allNatal_ = MakeButton("ButtonVseNatal", this);
     noneNatal_ = MakeButton("ButtonNicNatal", this);
-    dateOd_ = MakeDateEdit("DateOd", this);
-    dateDo_ = MakeDateEdit("DateDo", this);
-    ok_ = MakeButton("ButtonOK", this);
-    ok_->setDefault(true);
-    interrupt_ = MakeButton("ButtonPrerusit", this);
-    interrupt_->hide();
-    close_ = MakeButton("ButtonZavrit", this);
-    progress_ = new QProgressBar(this);
-    progress_->setObjectName(QStringLiteral("ProgressBar1"));
-    runner_ = new SearchRunner(progress_, this);
+    frame_ = SearchFrame(this, [this] { Start(); });
 
     connect(allTranzit_, &QPushButton::clicked, this, [this] { SetAll(listTranzit_, true); });
     connect(noneTranzit_, &QPushButton::clicked, this, [this] { SetAll(listTranzit_, false); });
     connect(allNatal_, &QPushButton::clicked, this, [this] { SetAll(listNatal_, true); });
     connect(noneNatal_, &QPushButton::clicked, this, [this] { SetAll(listNatal_, false); });
-    connect(ok_, &QPushButton::clicked, this, [this] { Start(); });
-    connect(interrupt_, &QPushButton::clicked, runner_, &SearchRunner::Interrupt);
-    connect(close_, &QPushButton::clicked, this, &QDialog::close);
 
     auto* layout = new QVBoxLayout(this);
     QFont bold = heading_->font();
     bold.setBold(true);
     heading_->setFont(bold);
     layout->addWidget(heading_);
-    auto* dates = new QHBoxLayout;
-    for (QWidget* w : {static_cast<QWidget*>(labelDates_), static_cast<QWidget*>(labelOd_),
-                       static_cast<QWidget*>(dateOd_), static_cast<QWidget*>(labelDo_), static_cast<QWidget*>(dateDo_)})
-        dates->addWidget(w);
-    dates->addStretch(1);
-    layout->addLayout(dates);
+    layout->addLayout(frame_.DateRow(true));
     auto* lists = new QGridLayout;
     lists->addWidget(labelTranzit_, 0, 0);
     lists->addWidget(labelNatal_, 0, 1);
@@ -110,20 +90,12 @@ TFrmAspektyObdobi::TFrmAspektyObdobi(EngineState& engine, WorkspaceAccess access
     lists->addLayout(b1, 2, 0);
     lists->addLayout(b2, 2, 1);
     layout->addLayout(lists, 1);
-    layout->addWidget(progress_);
-    auto* buttons = new QHBoxLayout;
-    buttons->addWidget(MakeHelpButton());
-    buttons->addStretch(1);
-    buttons->addWidget(ok_);
-    buttons->addWidget(interrupt_);
-    buttons->addWidget(close_);
-    layout->addLayout(buttons);
-    progress_->hide();
+    frame_.AddBottom(layout, MakeHelpButton());
 }
 
-TFrmAspektyObdobi::~TFrmAspektyObdobi() { runner_->Wait(); }
+TFrmAspektyObdobi::~TFrmAspektyObdobi() { frame_.runner->Wait(); }
 
-bool TFrmAspektyObdobi::Searching() const { return runner_->Running(); }
+bool TFrmAspektyObdobi::Searching() const { return frame_.runner->Running(); }
 
 bool TFrmAspektyObdobi::CanOpen() const {
     if (engine_.masks[kAspectMaskOfTransit].find('1') != std::string::npos) return true;
@@ -134,16 +106,11 @@ bool TFrmAspektyObdobi::CanOpen() const {
 void TFrmAspektyObdobi::SetCaptions() {
     setWindowTitle(Phrase(577));
     heading_->setText(Phrase(578));
-    labelDates_->setText(Phrase(1222) + QStringLiteral(":"));
-    labelOd_->setText(Phrase(234));
-    labelDo_->setText(Phrase(355));
+    frame_.SetCaptions();
     labelTranzit_->setText(Phrase(579));
     labelNatal_->setText(Phrase(580));
     for (QPushButton* b : {allTranzit_, allNatal_}) b->setText(Phrase(1220));
     for (QPushButton* b : {noneTranzit_, noneNatal_}) b->setText(Phrase(1221));
-    ok_->setText(QStringLiteral("OK"));
-    interrupt_->setText(Phrase(1600));
-    close_->setText(Phrase(1029));
     if (QPushButton* help = findChild<QPushButton*>(QStringLiteral("ButtonHelp"))) help->setText(Phrase(1661));
     // Names in the current language, ticks kept.
     for (int i = 0; i < listTranzit_->count(); ++i) listTranzit_->item(i)->setText(Name(engine_, TransitObject(i)));
@@ -152,9 +119,7 @@ void TFrmAspektyObdobi::SetCaptions() {
 }
 
 void TFrmAspektyObdobi::Initialize() {
-    const QDate today = Clock::Instance().Now().date();
-    dateOd_->setDate(ReadStoredDate("DatumOd", today));
-    dateDo_->setDate(ReadStoredDate("DatumDo", today));
+    frame_.LoadDates();
     if (listTranzit_->count() == 0) {
         for (int i = 0; i < kTransitItems; ++i) {
             auto* item = new QListWidgetItem(Name(engine_, TransitObject(i)), listTranzit_);
@@ -175,13 +140,12 @@ void TFrmAspektyObdobi::Initialize() {
             item->setCheckState(Qt::Checked);
         }
     }
-    progress_->hide();
+    frame_.progress->hide();
 }
 
 void TFrmAspektyObdobi::done(int result) {
-    if (runner_->Running()) return;  // the search ends first (interrupt)
-    StoreDate("DatumOd", dateOd_->date());
-    StoreDate("DatumDo", dateDo_->date());
+    if (frame_.runner->Running()) return;  // the search ends first (interrupt)
+    frame_.StoreDates();
     DialogBase::done(result);
 }
 
@@ -193,24 +157,13 @@ std::vector<int> TFrmAspektyObdobi::Ticked(const QListWidget* list) const {
 }
 
 void TFrmAspektyObdobi::Lock(bool searching) {
-    for (QWidget* w : {static_cast<QWidget*>(listTranzit_), static_cast<QWidget*>(listNatal_),
-                       static_cast<QWidget*>(dateOd_), static_cast<QWidget*>(dateDo_), static_cast<QWidget*>(ok_),
-                       static_cast<QWidget*>(close_), static_cast<QWidget*>(allTranzit_),
-                       static_cast<QWidget*>(noneTranzit_), static_cast<QWidget*>(allNatal_),
-                       static_cast<QWidget*>(noneNatal_)})
-        w->setEnabled(!searching);
-    interrupt_->setVisible(searching);
-    progress_->setVisible(searching);
+    frame_.Lock(searching, {listTranzit_, listNatal_, allTranzit_, noneTranzit_, allNatal_, noneNatal_});
 }
 
 bool TFrmAspektyObdobi::Start() {
-    if (runner_->Running()) return false;
-    const QDate from = dateOd_->date(), to = dateDo_->date();
-    if (to < from) {
-        Tell(Phrase(39));
-        dateOd_->setFocus();
-        return false;
-    }
+    if (frame_.runner->Running()) return false;
+    if (!frame_.DatesInOrder()) return false;
+    const QDate from = frame_.dateOd->date(), to = frame_.dateDo->date();
     const std::vector<int> transitItems = Ticked(listTranzit_);
     if (transitItems.empty()) {
         Tell(Phrase(1225));
@@ -229,7 +182,7 @@ bool TFrmAspektyObdobi::Start() {
         const bool fromOut = from.year() < first || from.year() > last;
         if (!fromOut && to.year() >= first && to.year() <= last) return false;
         Tell(Phrase(phrase));
-        (fromOut ? dateOd_ : dateDo_)->setFocus();
+        (fromOut ? frame_.dateOd : frame_.dateDo)->setFocus();
         return true;
     };
     for (int b : bodies)
@@ -267,7 +220,7 @@ bool TFrmAspektyObdobi::Start() {
 
     Lock(true);
     const ChartTables& tables = engine_;
-    runner_->Start([this, &tables](SearchControl& c) { rows_ = SearchAspectPeriods(tables, request_, &c); },
+    frame_.runner->Start([this, &tables](SearchControl& c) { rows_ = SearchAspectPeriods(tables, request_, &c); },
                    [this] { Finish(); });
     return true;
 }

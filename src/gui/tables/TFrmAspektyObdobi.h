@@ -9,6 +9,7 @@
 
 #include "engine/PeriodSearch.h"
 #include "gui/common/DialogBase.h"
+#include "gui/tables/SearchFrame.h"
 #include "gui/tables/TFrmTabulka.h"
 #include "gui/tables/WorkspaceAccess.h"
 
@@ -34,10 +35,10 @@ public:
 
     QListWidget* ListTranzit() const { return listTranzit_; }
     QListWidget* ListNatal() const { return listNatal_; }
-    QDateTimeEdit* DateOd() const { return dateOd_; }
-    QDateTimeEdit* DateDo() const { return dateDo_; }
-    QPushButton* ButtonOK() const { return ok_; }
-    QPushButton* ButtonPrerusit() const { return interrupt_; }
+    QDateTimeEdit* DateOd() const { return frame_.dateOd; }
+    QDateTimeEdit* DateDo() const { return frame_.dateDo; }
+    QPushButton* ButtonOK() const { return frame_.ok; }
+    QPushButton* ButtonPrerusit() const { return frame_.interrupt; }
     // The results window of the last search (null once closed).
     TFrmTabulka* Results() const { return results_; }
     bool Searching() const;
@@ -60,13 +61,10 @@ private:
 
     EngineState& engine_;
     WorkspaceAccess access_;
-    QLabel *heading_, *labelDates_, *labelOd_, *labelDo_, *labelTranzit_, *labelNatal_;
+    QLabel *heading_, *labelTranzit_, *labelNatal_;
     QListWidget *listTranzit_, *listNatal_;
     QPushButton *allTranzit_, *noneTranzit_, *allNatal_, *noneNatal_;
-    QDateTimeEdit *dateOd_, *dateDo_;
-    QPushButton *ok_, *interrupt_, *close_;
-    QProgressBar* progress_;
-    SearchRunner* runner_;
+    SearchFrame frame_;
     std::vector<int> natalObjects_;  // list position -> object
     PeriodRequest request_;
     std::vector<PeriodRow> rows_;

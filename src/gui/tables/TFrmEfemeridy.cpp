@@ -9,7 +9,6 @@
 #include <QLabel>
 #include <QLineSeries>
 #include <QListWidget>
-#include <QProgressBar>
 #include <QPushButton>
 #include <QSplitter>
 #include <QTabWidget>
@@ -25,11 +24,11 @@
 #include "engine/ObjectCatalogue.h"
 #include "engine/SkyEvents.h"
 #include "engine/TimeBase.h"
-#include "gui/common/Clock.h"
 #include "gui/common/Messages.h"
 #include "gui/common/UiContext.h"
 #include "gui/tables/ExportBar.h"
 #include "gui/tables/SearchDates.h"
+#include "gui/tables/SearchFrame.h"
 #include "gui/tables/SearchRunner.h"
 #include "gui/tables/TFrmPolohy.h"
 #include "gui/tables/TFrmTabulka.h"
@@ -185,53 +184,22 @@ TFrmEfemeridy::TFrmEfemeridy(EngineState& engine, WorkspaceAccess access, QWidge
     listSingle_->setResizeMode(QListView::Adjust);
     mode_->addTab(listTable_, QString());
     mode_->addTab(listSingle_, QString());
-    labelOd_ = new QLabel(this);
-    labelDo_ = new QLabel(this);
-    dateOd_ = MakeDateEdit("DateOd", this);
-    dateDo_ = MakeDateEdit("DateDo", this);
-    ok_ = MakeButton("ButtonOK", this);
-    ok_->setDefault(true);
-    interrupt_ = MakeButton("ButtonPrerusit", this);
-    interrupt_->hide();
-    close_ = MakeButton("ButtonZavrit", this);
-    progress_ = new QProgressBar(this);
-    progress_->hide();
-    runner_ = new SearchRunner(progress_, this);
-    connect(ok_, &QPushButton::clicked, this, [this] { Start(); });
-    connect(interrupt_, &QPushButton::clicked, runner_, &SearchRunner::Interrupt);
-    connect(close_, &QPushButton::clicked, this, &QDialog::close);
+    frame_ = SearchFrame(this, [this] { Start(); });
     auto* layout = new QVBoxLayout(this);
     layout->addWidget(mode_, 1);
-    auto* dates = new QHBoxLayout;
-    dates->addWidget(labelOd_);
-    dates->addWidget(dateOd_);
-    dates->addWidget(labelDo_);
-    dates->addWidget(dateDo_);
-    dates->addStretch(1);
-    layout->addLayout(dates);
-    layout->addWidget(progress_);
-    auto* buttons = new QHBoxLayout;
-    buttons->addWidget(MakeHelpButton());
-    buttons->addStretch(1);
-    buttons->addWidget(ok_);
-    buttons->addWidget(interrupt_);
-    buttons->addWidget(close_);
-    layout->addLayout(buttons);
+    layout->addLayout(frame_.DateRow(false));
+    frame_.AddBottom(layout, MakeHelpButton());
 }
 
-TFrmEfemeridy::~TFrmEfemeridy() { runner_->Wait(); }
+TFrmEfemeridy::~TFrmEfemeridy() { frame_.runner->Wait(); }
 
-bool TFrmEfemeridy::Computing() const { return runner_->Running(); }
+bool TFrmEfemeridy::Computing() const { return frame_.runner->Running(); }
 
 void TFrmEfemeridy::SetCaptions() {
     setWindowTitle(Phrase(281));
     mode_->setTabText(0, Phrase(1605));
     mode_->setTabText(1, Phrase(1606));
-    labelOd_->setText(Phrase(234));
-    labelDo_->setText(Phrase(355));
-    ok_->setText(QStringLiteral("OK"));
-    interrupt_->setText(Phrase(1600));
-    close_->setText(Phrase(1029));
+    frame_.SetCaptions();
     if (QPushButton* help = findChild<QPushButton*>(QStringLiteral("ButtonHelp"))) help->setText(Phrase(1661));
     if (listTable_->count() == 0) {
         for (int o = 1; o <= 40; ++o) {
@@ -247,35 +215,26 @@ void TFrmEfemeridy::SetCaptions() {
 }
 
 void TFrmEfemeridy::Initialize() {
-    const QDate today = Clock::Instance().Now().date();
-    dateOd_->setDate(ReadStoredDate("DatumOd", today));
-    dateDo_->setDate(ReadStoredDate("DatumDo", today));
+    frame_.LoadDates();
 }
 
 void TFrmEfemeridy::done(int result) {
-    if (runner_->Running()) return;
-    StoreDate("DatumOd", dateOd_->date());
-    StoreDate("DatumDo", dateDo_->date());
+    if (frame_.runner->Running()) return;
+    frame_.StoreDates();
     DialogBase::done(result);
 }
 
 void TFrmEfemeridy::Lock(bool on) {
-    for (QWidget* w : {static_cast<QWidget*>(mode_), static_cast<QWidget*>(dateOd_), static_cast<QWidget*>(dateDo_)})
-        w->setEnabled(!on);
-    ok_->setVisible(!on);
-    close_->setVisible(!on);
-    interrupt_->setVisible(on);
-    progress_->setVisible(on);
+    frame_.Lock(on, {mode_});
+    // While it computes, only the interrupt button stands in the button row.
+    frame_.ok->setVisible(!on);
+    frame_.close->setVisible(!on);
 }
 
 bool TFrmEfemeridy::Start() {
-    if (runner_->Running()) return false;
-    const QDate from = dateOd_->date(), to = dateDo_->date();
-    if (to < from) {
-        Tell(Phrase(39));
-        dateOd_->setFocus();
-        return false;
-    }
+    if (frame_.runner->Running()) return false;
+    if (!frame_.DatesInOrder()) return false;
+    const QDate from = frame_.dateOd->date(), to = frame_.dateDo->date();
     single_ = mode_->currentIndex() == 1;
     objects_.clear();
     if (single_) {
@@ -292,7 +251,7 @@ bool TFrmEfemeridy::Start() {
     // Only the start year is tested.
     auto refuse = [&](int first, int last, int phrase) {
         Tell(Phrase(phrase));
-        (from.year() >= first && from.year() <= last ? dateDo_ : dateOd_)->setFocus();
+        (from.year() >= first && from.year() <= last ? frame_.dateDo : frame_.dateOd)->setFocus();
         return false;
     };
     for (int o : objects_)
@@ -317,7 +276,7 @@ bool TFrmEfemeridy::Start() {
     const ChartTables& tables = engine_;
     const std::vector<int> objects = objects_;
     const bool single = single_;
-    runner_->Start(
+    frame_.runner->Start(
         [this, &tables, objects, single, jd0, days](SearchControl& c) {
             rows_.clear();
             c.total = days;
@@ -448,7 +407,7 @@ void TFrmEfemeridy::Finish() {
         }
     }
     result_->SetLayout(C, firstCivil_);
-    if (!runner_->Interrupted()) result_->ShowColumn(1);
+    if (!frame_.runner->Interrupted()) result_->ShowColumn(1);
     accept();
 }
 

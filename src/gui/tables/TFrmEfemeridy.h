@@ -10,6 +10,7 @@
 
 #include "engine/ChartData.h"
 #include "gui/common/DialogBase.h"
+#include "gui/tables/SearchFrame.h"
 #include "gui/tables/WorkspaceAccess.h"
 
 class QChartView;
@@ -70,8 +71,8 @@ public:
     QTabWidget* Mode() const { return mode_; }
     QListWidget* ListTable() const { return listTable_; }
     QListWidget* ListSingle() const { return listSingle_; }
-    QDateTimeEdit* DateOd() const { return dateOd_; }
-    QDateTimeEdit* DateDo() const { return dateDo_; }
+    QDateTimeEdit* DateOd() const { return frame_.dateOd; }
+    QDateTimeEdit* DateDo() const { return frame_.dateDo; }
     TFrmEfeTabGraf* Result() const { return result_; }
     bool Computing() const;
     bool Start();
@@ -98,11 +99,7 @@ private:
     WorkspaceAccess access_;
     QTabWidget* mode_;
     QListWidget *listTable_, *listSingle_;
-    QLabel *labelOd_, *labelDo_;
-    QDateTimeEdit *dateOd_, *dateDo_;
-    QPushButton *ok_, *interrupt_, *close_;
-    QProgressBar* progress_;
-    SearchRunner* runner_;
+    SearchFrame frame_;
     std::vector<int> objects_;
     bool single_ = false;
     double zone_ = 0.0;

@@ -18,11 +18,11 @@
 #include "engine/Format.h"
 #include "engine/ObjectCatalogue.h"
 #include "engine/TimeBase.h"
-#include "gui/common/Clock.h"
 #include "gui/common/Messages.h"
 #include "gui/common/UiContext.h"
 #include "gui/graphics/ObjectNames.h"
 #include "gui/tables/SearchDates.h"
+#include "gui/tables/SearchFrame.h"
 #include "gui/tables/SearchRunner.h"
 #include "gui/tables/TFrmTabulka.h"
 #include "gui/tables/TableModel.h"
@@ -67,9 +67,6 @@ TfrmKonstelace::TfrmKonstelace(EngineState& engine, WorkspaceAccess access, QWid
     radios_[Revolution]->setChecked(true);
     labelTranzit_ = new QLabel(this);
     labelNatal_ = new QLabel(this);
-    labelDates_ = new QLabel(this);
-    labelOd_ = new QLabel(this);
-    labelDo_ = new QLabel(this);
     listRevoluce_ = List("ListRevoluce", this);
     listTranzit_ = List("ListTranzit", this);
     listAspekt_ = List("ListAspekt", this);
@@ -78,17 +75,7 @@ TfrmKonstelace::TfrmKonstelace(EngineState& engine, WorkspaceAccess access, QWid
     listZnameni_ = List("ListZnameni", this);
     checkPlodne_ = new QCheckBox(this);
     checkPlodne_->setObjectName(QStringLiteral("CheckPlodne"));
-    dateOd_ = MakeDateEdit("DateOd", this);
-    dateDo_ = MakeDateEdit("DateDo", this);
-    ok_ = MakeButton("ButtonOK", this);
-    ok_->setDefault(true);
-    interrupt_ = MakeButton("ButtonPrerusit", this);
-    interrupt_->hide();
-    close_ = MakeButton("ButtonZavrit", this);
-    progress_ = new QProgressBar(this);
-    progress_->setObjectName(QStringLiteral("ProgressBar1"));
-    progress_->hide();
-    runner_ = new SearchRunner(progress_, this);
+    frame_ = SearchFrame(this, [this] { Start(); });
 
     // Choosing in a mode's list chooses the mode.
     auto chooses = [this](QListWidget* l, Mode m) {
@@ -104,9 +91,6 @@ TfrmKonstelace::TfrmKonstelace(EngineState& engine, WorkspaceAccess access, QWid
         radios_[Revolution]->setChecked(true);
         listRevoluce_->setCurrentRow(6);
     });
-    connect(ok_, &QPushButton::clicked, this, [this] { Start(); });
-    connect(interrupt_, &QPushButton::clicked, runner_, &SearchRunner::Interrupt);
-    connect(close_, &QPushButton::clicked, this, &QDialog::close);
 
     auto* grid = new QGridLayout;
     grid->addWidget(radios_[Revolution], 0, 0);
@@ -126,25 +110,13 @@ TfrmKonstelace::TfrmKonstelace(EngineState& engine, WorkspaceAccess access, QWid
     for (int c = 1; c < 6; ++c) grid->setColumnStretch(c, 2);
     auto* layout = new QVBoxLayout(this);
     layout->addLayout(grid, 1);
-    auto* dates = new QHBoxLayout;
-    for (QWidget* w : {static_cast<QWidget*>(labelDates_), static_cast<QWidget*>(labelOd_),
-                       static_cast<QWidget*>(dateOd_), static_cast<QWidget*>(labelDo_), static_cast<QWidget*>(dateDo_)})
-        dates->addWidget(w);
-    dates->addStretch(1);
-    layout->addLayout(dates);
-    layout->addWidget(progress_);
-    auto* buttons = new QHBoxLayout;
-    buttons->addWidget(MakeHelpButton());
-    buttons->addStretch(1);
-    buttons->addWidget(ok_);
-    buttons->addWidget(interrupt_);
-    buttons->addWidget(close_);
-    layout->addLayout(buttons);
+    layout->addLayout(frame_.DateRow(true));
+    frame_.AddBottom(layout, MakeHelpButton());
 }
 
-TfrmKonstelace::~TfrmKonstelace() { runner_->Wait(); }
+TfrmKonstelace::~TfrmKonstelace() { frame_.runner->Wait(); }
 
-bool TfrmKonstelace::Searching() const { return runner_->Running(); }
+bool TfrmKonstelace::Searching() const { return frame_.runner->Running(); }
 
 TfrmKonstelace::Mode TfrmKonstelace::CurrentMode() const {
     for (int m = 0; m < 4; ++m)
@@ -182,21 +154,14 @@ void TfrmKonstelace::SetCaptions() {
     radios_[Sign]->setText(Phrase(335) + QStringLiteral(":"));
     labelTranzit_->setText(Phrase(1241) + QStringLiteral(":"));
     labelNatal_->setText(Phrase(333) + QStringLiteral(":"));
-    labelDates_->setText(Phrase(1222) + QStringLiteral(":"));
-    labelOd_->setText(Phrase(234));
-    labelDo_->setText(Phrase(355));
     checkPlodne_->setText(Phrase(337));
-    ok_->setText(QStringLiteral("OK"));
-    interrupt_->setText(Phrase(1600));
-    close_->setText(Phrase(1029));
+    frame_.SetCaptions();
     if (QPushButton* help = findChild<QPushButton*>(QStringLiteral("ButtonHelp"))) help->setText(Phrase(1661));
     FillLists();
 }
 
 void TfrmKonstelace::Initialize() {
-    const QDate today = Clock::Instance().Now().date();
-    dateOd_->setDate(ReadStoredDate("DatumOd", today));
-    dateDo_->setDate(ReadStoredDate("DatumDo", today));
+    frame_.LoadDates();
     natalObjects_.clear();
     for (int o = 1; o <= obj::LastLot; ++o)
         if (!access_.placed || access_.placed(slot::Nat, o)) natalObjects_.push_back(o);
@@ -210,15 +175,14 @@ void TfrmKonstelace::Initialize() {
 }
 
 void TfrmKonstelace::done(int result) {
-    if (runner_->Running()) return;
-    StoreDate("DatumOd", dateOd_->date());
-    StoreDate("DatumDo", dateDo_->date());
+    if (frame_.runner->Running()) return;
+    frame_.StoreDates();
     DialogBase::done(result);
 }
 
 void TfrmKonstelace::Lock(bool searching) {
     for (QWidget* w : findChildren<QWidget*>())
-        if (w != interrupt_ && w != progress_ && w->parentWidget() == this) w->setEnabled(!searching);
+        if (w != frame_.interrupt && w != frame_.progress && w->parentWidget() == this) w->setEnabled(!searching);
     if (!searching) {
         // The rules of the natal chart again: fertility for a woman, houses with a known time.
         const Clovek& natal = engine_.input[slot::Nat];
@@ -226,18 +190,14 @@ void TfrmKonstelace::Lock(bool searching) {
         radios_[House]->setEnabled(!natal.CasNeznamy);
         listDum_->setEnabled(!natal.CasNeznamy);
     }
-    interrupt_->setVisible(searching);
-    progress_->setVisible(searching);
+    frame_.interrupt->setVisible(searching);
+    frame_.progress->setVisible(searching);
 }
 
 bool TfrmKonstelace::Start() {
-    if (runner_->Running()) return false;
-    const QDate from = dateOd_->date(), to = dateDo_->date();
-    if (to < from) {
-        Tell(Phrase(39));
-        dateOd_->setFocus();
-        return false;
-    }
+    if (frame_.runner->Running()) return false;
+    if (!frame_.DatesInOrder()) return false;
+    const QDate from = frame_.dateOd->date(), to = frame_.dateDo->date();
     const Mode mode = CurrentMode();
     const int revolution = std::max(0, listRevoluce_->currentRow());
     const bool phase = mode == Revolution && revolution == 6;
@@ -306,7 +266,7 @@ bool TfrmKonstelace::Start() {
         const double upper = kind_ == TFrmTabulka::House ? pl[obj::FirstCusp + k % 12].delka : 30.0 * k;
         Lock(true);
         const ChartTables& tables = engine_;
-        runner_->Start([this, &tables, body, lower, upper, range](SearchControl& c) {
+        frame_.runner->Start([this, &tables, body, lower, upper, range](SearchControl& c) {
             stays_ = SearchStays(tables, body, lower, upper, range, &c);
         }, [this] { Finish(); });
         return true;
@@ -320,7 +280,7 @@ bool TfrmKonstelace::Start() {
         const double target = pl[obj::Moon].FazeStupne;
         Lock(true);
         const ChartTables& tables = engine_;
-        runner_->Start([this, &tables, target, range](SearchControl& c) {
+        frame_.runner->Start([this, &tables, target, range](SearchControl& c) {
             phases_ = SearchPhaseReturns(tables, target, range, &c);
         }, [this] { Finish(); });
         return true;
@@ -335,7 +295,7 @@ bool TfrmKonstelace::Start() {
     if (kind != 1 && kind != 5) targets.push_back(Normalize360(L - angle));
     Lock(true);
     const ChartTables& tables = engine_;
-    runner_->Start([this, &tables, body, targets, range](SearchControl& c) {
+    frame_.runner->Start([this, &tables, body, targets, range](SearchControl& c) {
         moments_ = SearchLongitudeMoments(tables, body, targets, range, &c);
     }, [this] { Finish(); });
     return true;

@@ -10,6 +10,7 @@
 
 #include "engine/ConstellationSearch.h"
 #include "gui/common/DialogBase.h"
+#include "gui/tables/SearchFrame.h"
 #include "gui/tables/TFrmTabulka.h"
 #include "gui/tables/WorkspaceAccess.h"
 
@@ -42,9 +43,9 @@ public:
     QListWidget* ListDum() const { return listDum_; }
     QListWidget* ListZnameni() const { return listZnameni_; }
     QCheckBox* CheckPlodne() const { return checkPlodne_; }
-    QDateTimeEdit* DateOd() const { return dateOd_; }
-    QDateTimeEdit* DateDo() const { return dateDo_; }
-    QPushButton* ButtonOK() const { return ok_; }
+    QDateTimeEdit* DateOd() const { return frame_.dateOd; }
+    QDateTimeEdit* DateDo() const { return frame_.dateDo; }
+    QPushButton* ButtonOK() const { return frame_.ok; }
     TFrmTabulka* Results() const { return results_; }
     bool Searching() const;
     Mode CurrentMode() const;
@@ -64,13 +65,10 @@ private:
     EngineState& engine_;
     WorkspaceAccess access_;
     QRadioButton* radios_[4];
-    QLabel *labelTranzit_, *labelNatal_, *labelDates_, *labelOd_, *labelDo_;
+    QLabel *labelTranzit_, *labelNatal_;
     QListWidget *listRevoluce_, *listTranzit_, *listAspekt_, *listNatal_, *listDum_, *listZnameni_;
     QCheckBox* checkPlodne_;
-    QDateTimeEdit *dateOd_, *dateDo_;
-    QPushButton *ok_, *interrupt_, *close_;
-    QProgressBar* progress_;
-    SearchRunner* runner_;
+    SearchFrame frame_;
     std::vector<int> natalObjects_;
     // What the running search is and finds.
     int kind_ = 2;
