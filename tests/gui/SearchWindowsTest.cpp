@@ -13,6 +13,7 @@
 #include "engine/EngineState.h"
 #include "engine/TimeBase.h"
 #include "gui/DialogScript.h"
+#include "gui/ProgramRun.h"
 #include "gui/TestClock.h"
 #include "gui/common/UiContext.h"
 #include "gui/graphics/TFrmVyberAspektu.h"
@@ -29,27 +30,15 @@
 
 using namespace orvelan;
 using orvelan::testing::DialogScript;
-using orvelan::testing::ProgramFolder;
-using orvelan::testing::RecordedMessages;
 
 namespace {
 
-struct Run {
-    ProgramFolder folder;
-    RecordedMessages messages;
-    std::unique_ptr<Program> program;
+struct Run : orvelan::testing::ProgramRun {
     DialogScript dialogs;
     Run() {
         orvelan::testing::TestClock::Install(QDateTime(QDate(2024, 6, 15), QTime(12, 0)));
-        program = std::make_unique<Program>(QString::fromStdString(folder.path().string()), messages);
-        if (program->Start()) program->MainWindow().show();
+        Start();
     }
-    ~Run() {
-        program->MainWindow().close();
-        program.reset();
-    }
-    TFrmHlavni& w() { return program->MainWindow(); }
-    EngineState& e() { return program->engine(); }
 };
 
 void TickOnly(QListWidget* list, const std::vector<int>& rows) {

@@ -10,6 +10,7 @@
 
 #include "engine/EngineState.h"
 #include "gui/DialogScript.h"
+#include "gui/ProgramRun.h"
 #include "gui/TestClock.h"
 #include "gui/common/Clock.h"
 #include "gui/common/UiContext.h"
@@ -21,27 +22,10 @@
 
 using namespace orvelan;
 using orvelan::testing::DialogScript;
-using orvelan::testing::ProgramFolder;
-using orvelan::testing::RecordedMessages;
 
 namespace {
 
-struct Run {
-    ProgramFolder folder;
-    RecordedMessages messages;
-    std::unique_ptr<Program> program;
-
-    bool Start() {
-        program = std::make_unique<Program>(QString::fromStdString(folder.path().string()), messages);
-        if (!program->Start()) return false;
-        program->MainWindow().show();
-        return true;
-    }
-    TFrmHlavni& w() { return program->MainWindow(); }
-    EngineState& e() { return program->engine(); }
-    ~Run() {
-        if (program) program->MainWindow().close();
-    }
+struct Run : orvelan::testing::ProgramRun {
     // A planet 3..10 with (want) or without an aspect to the Moon in the chart of now.
     int MoonPartner(bool want) {
         for (int b = 3; b <= 10; ++b)

@@ -15,6 +15,7 @@
 
 #include "engine/EngineState.h"
 #include "gui/DialogScript.h"
+#include "gui/ProgramRun.h"
 #include "gui/TestClock.h"
 #include "gui/common/Clock.h"
 #include "gui/common/UiContext.h"
@@ -30,27 +31,10 @@
 
 using namespace orvelan;
 using orvelan::testing::DialogScript;
-using orvelan::testing::ProgramFolder;
-using orvelan::testing::RecordedMessages;
 
 namespace {
 
-struct Run {
-    ProgramFolder folder;
-    RecordedMessages messages;
-    std::unique_ptr<Program> program;
-
-    bool Start() {
-        program = std::make_unique<Program>(QString::fromStdString(folder.path().string()), messages);
-        if (!program->Start()) return false;
-        program->MainWindow().show();
-        return true;
-    }
-    TFrmHlavni& w() { return program->MainWindow(); }
-    EngineState& e() { return program->engine(); }
-    ~Run() {
-        if (program) program->MainWindow().close();
-    }
+struct Run : orvelan::testing::ProgramRun {
     // Moves the pointer onto the object's glyph and releases the right button there.
     void RightClick(int object) {
         const ChartWheel& wheel = w().Wheel();
