@@ -15,51 +15,20 @@
 #include "engine/Orbs.h"
 #include "engine/TimeBase.h"
 #include "gui/graphics/ChartWheel.h"
+#include "WheelBench.h"
 
 using namespace orvelan;
 
 namespace {
 
-QGuiApplication& App() {
-    static int argc = 1;
-    static char name[] = "bench_clear_wheel";
-    static char* argv[] = {name, nullptr};
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
-    static QGuiApplication app(argc, argv);
-    return app;
-}
+using bench::App;
 
 // Prague, 1990-05-17 14:30 CEST, Placidus: planets, nodes, Black and White Moon, angles,
 // Vertex pair and cusps with the engine's aspects under the shipped orb table.
-std::unique_ptr<EngineState> Prague() {
-    auto engine = MakeEngineState();
-    Clovek& c = engine->input[slot::Nat];
-    c.DatumCas = EncodeCivil(1990, 5, 17, 14, 30);
-    c.Zona = 2.0;
-    c.JD = JulianDayFromCivil(c.DatumCas, c.Zona);
-    c.MistoSirka = 50.0833;
-    c.MistoDelka = 14.4167;
-    c.Dum = 1;
-    std::string mask(obj::Count, '0');
-    for (int i = 1; i <= 10; ++i) mask[i - 1] = '1';
-    for (int i = obj::Node; i <= obj::Antivertex; ++i) mask[i - 1] = '1';
-    for (int i = obj::FirstCusp; i <= obj::LastCusp; ++i) mask[i - 1] = '1';
-    engine->masks[slot::Nat] = mask;
-    engine->masks[6 + slot::Nat] = std::string(20, '1');
-    std::ifstream orbs(ORVELAN_SOURCE_DIR "/data/personal/Orbis.tsv");
-    engine->orbs = ReadOrbTableTsv(orbs);
-    ComputeChart(*engine, slot::Nat);
-    return engine;
-}
+std::unique_ptr<EngineState> Prague() { return bench::PragueChart(1990, 5, 17, 14, 30, 50.0833, 14.4167); }
 
 ChartWheel::Request Natal(const EngineState& e, const MapSettings& s, const MapPhrases& p, int size) {
-    ChartWheel::Request r;
-    r.engine = &e;
-    r.settings = &s;
-    r.phrases = &p;
-    r.slot = slot::Nat;
-    r.size = QSize(size, size);
-    return r;
+    return bench::WheelRequest(e, s, p, size);
 }
 
 void BM_ClearWheelRedraw(benchmark::State& state) {

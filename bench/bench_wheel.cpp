@@ -15,19 +15,13 @@
 #include "engine/Orbs.h"
 #include "engine/TimeBase.h"
 #include "gui/graphics/ChartWheel.h"
+#include "WheelBench.h"
 
 using namespace orvelan;
 
 namespace {
 
-QGuiApplication& App() {
-    static int argc = 1;
-    static char name[] = "bench_wheel";
-    static char* argv[] = {name, nullptr};
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
-    static QGuiApplication app(argc, argv);
-    return app;
-}
+using bench::App;
 
 // A crowded natal chart: planets, nodes, the Black and White Moon, the angles, the Vertex
 // pair, twelve cusps, twenty fixed stars and twenty lots; the five major aspects within 8
@@ -81,13 +75,7 @@ void FillNatal(EngineState& e) {
 // The natal slot's wheel at a square size.
 ChartWheel::Request NatalRequest(const EngineState& engine, const MapSettings& settings, const MapPhrases& phrases,
                                  int size) {
-    ChartWheel::Request r;
-    r.engine = &engine;
-    r.settings = &settings;
-    r.phrases = &phrases;
-    r.slot = slot::Nat;
-    r.size = QSize(size, size);
-    return r;
+    return bench::WheelRequest(engine, settings, phrases, size);
 }
 
 void BM_NatalWheelRedraw(benchmark::State& state) {
@@ -135,23 +123,7 @@ BENCHMARK(BM_NatalWheelNewChart)->Arg(630)->Arg(900)->Unit(benchmark::kMilliseco
 // aspects; the same chart again, as the mouse moving over the wheel redraws it.
 void BM_ComputedNatalWheelRedraw(benchmark::State& state) {
     App();
-    auto engine = MakeEngineState();
-    Clovek& c = engine->input[slot::Nat];
-    c.DatumCas = EncodeCivil(1985, 4, 7, 10, 30);
-    c.Zona = 2.0;
-    c.JD = JulianDayFromCivil(c.DatumCas, c.Zona);
-    c.MistoSirka = 50.0875;
-    c.MistoDelka = 14.4214;
-    c.Dum = 1;
-    std::string mask(obj::Count, '0');
-    for (int i = 1; i <= 10; ++i) mask[i - 1] = '1';
-    for (int i = obj::Node; i <= obj::Antivertex; ++i) mask[i - 1] = '1';
-    for (int i = obj::FirstCusp; i <= obj::LastCusp; ++i) mask[i - 1] = '1';
-    engine->masks[slot::Nat] = mask;
-    engine->masks[6 + slot::Nat] = std::string(20, '1');
-    std::ifstream orbs(ORVELAN_SOURCE_DIR "/data/personal/Orbis.tsv");  // the shipped orb table
-    engine->orbs = ReadOrbTableTsv(orbs);
-    ComputeChart(*engine, slot::Nat);
+    auto engine = bench::PragueChart(1985, 4, 7, 10, 30, 50.0875, 14.4214);
     MapSettings settings;
     MapPhrases phrases;
     ChartWheel wheel;
@@ -171,27 +143,9 @@ BENCHMARK(BM_ComputedNatalWheelRedraw)->Arg(630)->Unit(benchmark::kMillisecond);
 // test) and the two-ring wheel redrawn — which is also what entering the workspace costs.
 void BM_TransitWheelRedraw(benchmark::State& state) {
     App();
-    auto engine = MakeEngineState();
-    Clovek& c = engine->input[slot::Nat];
-    c.DatumCas = EncodeCivil(1985, 4, 7, 10, 30);
-    c.Zona = 2.0;
-    c.JD = JulianDayFromCivil(c.DatumCas, c.Zona);
-    c.MistoSirka = 50.0875;
-    c.MistoDelka = 14.4214;
-    c.Dum = 1;
-    std::string mask(obj::Count, '0');
-    for (int i = 1; i <= 10; ++i) mask[i - 1] = '1';
-    for (int i = obj::Node; i <= obj::Antivertex; ++i) mask[i - 1] = '1';
-    for (int i = obj::FirstCusp; i <= obj::LastCusp; ++i) mask[i - 1] = '1';
-    for (int s : {slot::Nat, slot::Tranz, slot::Work}) {
-        engine->masks[s] = mask;
-        engine->masks[6 + s] = std::string(20, '1');
-    }
-    std::ifstream orbs(ORVELAN_SOURCE_DIR "/data/personal/Orbis.tsv");
-    engine->orbs = ReadOrbTableTsv(orbs);
-    ComputeChart(*engine, slot::Nat);
+    auto engine = bench::PragueChart(1985, 4, 7, 10, 30, 50.0875, 14.4214, {slot::Nat, slot::Tranz, slot::Work});
     Clovek& t = engine->input[slot::Tranz];
-    t = c;
+    t = engine->input[slot::Nat];
     t.DatumCas = EncodeCivil(2024, 6, 15, 12, 0);
     t.JD = JulianDayFromCivil(t.DatumCas, t.Zona);
     MapSettings settings;
