@@ -20,6 +20,7 @@
 #include "engine/EngineState.h"
 #include "engine/TimeBase.h"
 #include "gui/DialogScript.h"
+#include "gui/ProgramRun.h"
 #include "gui/TestClock.h"
 #include "gui/common/Clock.h"
 #include "gui/common/SearchList.h"
@@ -44,8 +45,6 @@
 
 using namespace orvelan;
 using orvelan::testing::DialogScript;
-using orvelan::testing::ProgramFolder;
-using orvelan::testing::RecordedMessages;
 
 namespace {
 
@@ -54,23 +53,8 @@ constexpr int kPar = static_cast<int>(Workspace::Par);
 constexpr int kTranz = static_cast<int>(Workspace::Tranz);
 constexpr int kNat = static_cast<int>(Workspace::Nat);
 
-struct Run {
-    ProgramFolder folder;
-    RecordedMessages messages;
-    std::unique_ptr<Program> program;
-
-    bool Start() {
-        program = std::make_unique<Program>(QString::fromStdString(folder.path().string()), messages);
-        if (!program->Start()) return false;
-        program->MainWindow().show();
-        return true;
-    }
-    TFrmHlavni& w() { return program->MainWindow(); }
-    EngineState& e() { return program->engine(); }
+struct Run : orvelan::testing::ProgramRun {
     Clovek& in(int slot) { return program->engine().input[static_cast<std::size_t>(slot)]; }
-    ~Run() {
-        if (program) program->MainWindow().close();
-    }
     Database Personal() { return Database(folder.File("personal").string()); }
     int StateOfZone(const char* tz) {
         Database db = Personal();

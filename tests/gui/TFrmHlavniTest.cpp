@@ -47,13 +47,12 @@
 #include "gui/records/TFrmMIsta.h"
 #include "gui/records/TFrmOsoby.h"
 #include "gui/DialogScript.h"
+#include "gui/ProgramRun.h"
 #include "gui/mainwindow/TitleEdit.h"
 #include "gui/TestClock.h"
 #include "store/StartupMessages.h"
 
 using namespace orvelan;
-using orvelan::testing::ProgramFolder;
-using orvelan::testing::RecordedMessages;
 
 namespace {
 
@@ -62,24 +61,11 @@ constexpr int kNorway = 273;   // state of Europe/Oslo
 constexpr int kCzechia = 132;  // state of Europe/Prague
 
 // The program started on a copy of the built databases.
-struct Run {
-    ProgramFolder folder;
-    RecordedMessages messages;
-    std::unique_ptr<Program> program;
-
-    bool Start() {
-        program = std::make_unique<Program>(QString::fromStdString(folder.path().string()), messages);
-        if (!program->Start()) return false;
-        program->MainWindow().show();
-        return true;
-    }
-    TFrmHlavni& w() { return program->MainWindow(); }
-    EngineState& e() { return program->engine(); }
+struct Run : orvelan::testing::ProgramRun {
     void Close() {
         if (program) program->MainWindow().close();
         program.reset();
     }
-    ~Run() { Close(); }
 
     // Rows added to the folder's personal database before the program starts.
     int AddPlace(const char* name, double lat, double lon, int stat) {
