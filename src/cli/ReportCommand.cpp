@@ -1,7 +1,6 @@
 // orvelan-cli report (--jd JD | --date ... --zone HOURS) (--lat DEG --lon DEG | --place ID)
 //                    [--house 1..16] [--unknown-time] [--sidereal] [--objects MASK195]
 //                    [--aspect-kinds MASK20] [--name TEXT] [--set TABLE] [--format text|html]
-#include <optional>
 #include <ostream>
 
 #include "cli/ArgumentParser.h"
@@ -55,8 +54,10 @@ int RunReportCommand(const CommandArgs& args, std::ostream& out, std::ostream& e
     const std::string table =
         p.Has("--set") ? p.Value("--set") : engine->settings->GetString("Sada", InterpretationSets::kDefaultTable);
     Database texty = DatabaseFiles::OpenReadOnly(ProgramFolder(), "texty");
-    const std::optional<InterpretationTexts> texts = InterpretationTexts::Load(texty, table);
-    if (!texts) {
+    Database kelt = DatabaseFiles::OpenReadOnly(ProgramFolder(), "kelt");
+    const LanguageColumns columns = LanguageColumns::For(LanguageColumns::FromSetting(engine->settings->GetString("jazyk", "0")));
+    const ReportTextBundle texts = ReportTextBundle::Load(texty, kelt, table, columns);
+    if (!texts.set) {
         if (p.Has("--set")) throw UsageError("--set: there is no interpretation set \"" + table + "\"");
         err << "orvelan-cli report: the current interpretation set \"" << table << "\" is missing\n";
         return 1;
@@ -65,17 +66,12 @@ int RunReportCommand(const CommandArgs& args, std::ostream& out, std::ostream& e
     if (p.Has("--name")) request.chart.person.Jmeno = request.natal.person.Jmeno = p.Value("--name");
     request.sections[section::Picture] = false;  // neither text nor this HTML carries the wheel
 
-    const LanguageColumns columns = LanguageColumns::For(LanguageColumns::FromSetting(engine->settings->GetString("jazyk", "0")));
-    const DegreeSymbols symbols(texty, columns);
-    Database kelt = DatabaseFiles::OpenReadOnly(ProgramFolder(), "kelt");
-    const CelticTrees trees(kelt, columns);
-
     ReportSources sources;
     sources.phrases = engine->phrases;
     sources.settings = engine->settings;
-    sources.texts = &*texts;
-    sources.symbols = &symbols;
-    sources.trees = &trees;
+    sources.texts = &*texts.set;
+    sources.symbols = &texts.symbols;
+    sources.trees = &texts.trees;
 
     ReportOutcome outcome;
     if (format == "html") {
