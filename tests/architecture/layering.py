@@ -2,6 +2,8 @@
 """The layers of the source tree, checked on the text of the sources:
 - src/engine is plain C++: no Qt and no SQLite header;
 - src/store is plain C++ over SQLite: no Qt header;
+- src/report (the text reports over engine and store) is plain C++: no Qt header and none of
+  the store's SQL headers (Database.h, Statement.h, sqlite3.h);
 - every SQL statement and every SQLite call lives in src/store;
 - the window folders under src/gui include each other without a cycle, and gui/common
   includes no other window folder.
@@ -28,6 +30,10 @@ for path in sorted(src.rglob("*")):
         for h in headers:
             if qt_header.match(h) or "sqlite" in h.lower():
                 breaches.append(f"{rel}: the engine includes {h}")
+    if layer == "report":
+        for h in headers:
+            if qt_header.match(h) or h in ("store/Database.h", "store/Statement.h") or "sqlite" in h.lower():
+                breaches.append(f"{rel}: the report includes {h}")
     if layer == "store":
         for h in headers:
             if qt_header.match(h):
