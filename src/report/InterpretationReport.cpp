@@ -191,6 +191,12 @@ bool Writer::Interpretations(const ReportProgress& progress, ReportOutcome& out)
         std::vector<const InterpretationRow*> rows;
         if (s_.texts) rows = s_.texts->Find(q.key, q.match);
         if (rows.empty()) {
+            // Partner and transit aspects are asked for in every kind the grid holds; a kind
+            // the workspace does not show, without a text, is no news to the reader.
+            const std::string& shown = r_.chart.aspectMask;
+            if (q.section == KeySection::Cross && q.key.Aspekt >= 1 &&
+                (static_cast<std::size_t>(q.key.Aspekt) > shown.size() || shown[static_cast<std::size_t>(q.key.Aspekt) - 1] != '1'))
+                continue;
             ++out.missingTexts;
             Text(Phrase(3800) + ": " + KeyTitle(q), kLineFont);
             Breaks();
