@@ -83,30 +83,21 @@ ArgumentParser ChartOptions() {
 }
 
 Clovek ReadInput(const ArgumentParser& p, const std::string& prefix, const Clovek* placeOf, const double* natalZone) {
-    const std::string jd = prefix + "jd", date = prefix + "date", zone = prefix + "zone";
+    const std::string zone = prefix + "zone";
     const std::string lat = prefix + "lat", lon = prefix + "lon", placeOption = prefix + "place";
     StoredPlace stored;
     const bool byStored = ReadStoredPlace(p, placeOption, stored);
     if (byStored && (p.Has(lat) || p.Has(lon))) throw UsageError("give either " + placeOption + " or " + lat + " with " + lon);
     Clovek in;
     in.Jmeno = "orvelan-cli";
-    if (p.Has(jd) == p.Has(date)) throw UsageError("give either " + jd + " or " + date + " with " + zone);
+    if (p.Has(prefix + "jd") == p.Has(prefix + "date"))
+        throw UsageError("give either " + prefix + "jd or " + prefix + "date with " + zone);
     if (natalZone && p.Has(zone)) throw UsageError(zone + " and --transit-natal-zone exclude each other");
-    if (p.Has(jd)) {
-        if (p.Has(zone)) throw UsageError(zone + " goes with " + date + ", not with " + jd);
-        in.JD = ParseDouble(jd, p.Value(jd));
-        in.Zona = 0.0;
-        in.DatumCas = CivilFromJulianDay(in.JD);
-    } else {
-        in.DatumCas = ParseLocalDateTime(date, p.Value(date));
-        if (natalZone)
-            in.Zona = *natalZone;
-        else if (byStored && !p.Has(zone))
-            in.Zona = StoredZone(stored, in.DatumCas);
-        else
-            in.Zona = ReadZone(p, zone);
-        in.JD = JulianDayFromCivil(in.DatumCas, in.Zona);
-    }
+    ReadMoment(p, prefix, in, [&](double civil) {
+        if (natalZone) return *natalZone;
+        if (byStored && !p.Has(zone)) return StoredZone(stored, civil);
+        return ReadZone(p, zone);
+    });
     if (byStored) {
         in.MistoSirka = stored.lat;
         in.MistoDelka = stored.lon;
@@ -122,8 +113,7 @@ Clovek ReadInput(const ArgumentParser& p, const std::string& prefix, const Clove
     if (placeOf) {
         in.Dum = placeOf->Dum;
     } else {
-        in.Dum = p.Has("--house") ? ParseInt("--house", p.Value("--house")) : 1;
-        if (in.Dum < 1 || in.Dum > 16) throw UsageError("--house: " + p.Value("--house") + " is not a house system 1..16");
+        in.Dum = ReadHouseSystem(p, "--house");
     }
     in.CasNeznamy = p.Has(prefix + "unknown-time");
     return in;

@@ -48,6 +48,28 @@ double ReadLatitude(const ArgumentParser& p, const std::string& option) { return
 double ReadLongitude(const ArgumentParser& p, const std::string& option) { return ReadInRange(p, option, 180.0, "degrees"); }
 double ReadZone(const ArgumentParser& p, const std::string& option) { return ReadInRange(p, option, 14.0, "hours"); }
 
+void ReadMoment(const ArgumentParser& p, const std::string& pre, Clovek& in,
+                const std::function<double(double civil)>& zoneOfDate) {
+    const std::string jd = pre + "jd", date = pre + "date", zone = pre + "zone";
+    if (p.Has(jd) == p.Has(date)) throw UsageError("give either " + jd + " or " + date + " with " + zone);
+    if (p.Has(jd)) {
+        if (p.Has(zone)) throw UsageError(zone + " goes with " + date + ", not with " + jd);
+        in.JD = ParseDouble(jd, p.Value(jd));
+        in.Zona = 0.0;
+        in.DatumCas = CivilFromJulianDay(in.JD);
+    } else {
+        in.DatumCas = ParseLocalDateTime(date, p.Value(date));
+        in.Zona = zoneOfDate(in.DatumCas);
+        in.JD = JulianDayFromCivil(in.DatumCas, in.Zona);
+    }
+}
+
+int ReadHouseSystem(const ArgumentParser& p, const std::string& option) {
+    const int system = p.Has(option) ? ParseInt(option, p.Value(option)) : 1;
+    if (system < 1 || system > 16) throw UsageError(option + ": " + p.Value(option) + " is not a house system 1..16");
+    return system;
+}
+
 void CheckYears(double jd, double civil) {
     // The years of the time base (checked on the civil date, and on the UT date for a JD).
     if (jd < JulianDayFromCivil(EncodeCivil(kFirstYear, 1, 1), 0.0) - 1.0 ||

@@ -1,9 +1,12 @@
 // Reading and checking the moments and places that the commands take.
 #pragma once
 
+#include <functional>
 #include <iosfwd>
 #include <string>
 #include <vector>
+
+#include "engine/ChartData.h"
 
 namespace orvelan::cli {
 
@@ -22,6 +25,14 @@ double ReadLongitude(const ArgumentParser& p, const std::string& option);
 double ReadZone(const ArgumentParser& p, const std::string& option);
 // Throws UsageError unless the Julian day and the civil year lie in 1601..3000.
 void CheckYears(double jd, double civil);
+
+// The moment of a chart input: --<pre>jd (Universal Time, zone 0; --<pre>zone refused with
+// it) or --<pre>date in the zone `zoneOfDate` gives for that civil date. Sets JD, DatumCas
+// and Zona of `in`.
+void ReadMoment(const ArgumentParser& p, const std::string& pre, Clovek& in,
+                const std::function<double(double civil)>& zoneOfDate);
+// A house system option 1..16 (default 1, Placidus).
+int ReadHouseSystem(const ArgumentParser& p, const std::string& option);
 
 // Reads the command's arguments; with --help writes the help and the options and returns
 // false (the command then ends with status 0).

@@ -41,9 +41,7 @@ Clovek ReadNatalInput(const ArgumentParser& p, const std::string& houseOption) {
     in.MistoSirka = ReadLatitude(p, "--lat");
     in.MistoDelka = ReadLongitude(p, "--lon");
     CheckYears(in.JD, in.DatumCas);
-    in.Dum = p.Has(houseOption) ? ParseInt(houseOption, p.Value(houseOption)) : 1;
-    if (in.Dum < 1 || in.Dum > 16)
-        throw UsageError(houseOption + ": " + p.Value(houseOption) + " is not a house system 1..16");
+    in.Dum = ReadHouseSystem(p, houseOption);
     in.CasNeznamy = p.Has("--unknown-time");
     return in;
 }

@@ -27,25 +27,13 @@ bool HasChartInput(const ArgumentParser& p, const std::string& pre) {
 }
 
 Clovek ReadChartInput(const ArgumentParser& p, const std::string& pre) {
-    const std::string jd = pre + "jd", date = pre + "date", zone = pre + "zone", house = pre + "house";
     Clovek in;
     in.Jmeno = "orvelan-cli";
-    if (p.Has(jd) == p.Has(date)) throw UsageError("give either " + jd + " or " + date + " with " + zone);
-    if (p.Has(jd)) {
-        if (p.Has(zone)) throw UsageError(zone + " goes with " + date + ", not with " + jd);
-        in.JD = ParseDouble(jd, p.Value(jd));
-        in.Zona = 0.0;
-        in.DatumCas = CivilFromJulianDay(in.JD);
-    } else {
-        in.DatumCas = ParseLocalDateTime(date, p.Value(date));
-        in.Zona = ReadZone(p, zone);
-        in.JD = JulianDayFromCivil(in.DatumCas, in.Zona);
-    }
+    ReadMoment(p, pre, in, [&](double) { return ReadZone(p, pre + "zone"); });
     in.MistoSirka = ReadLatitude(p, pre + "lat");
     in.MistoDelka = ReadLongitude(p, pre + "lon");
     CheckYears(in.JD, in.DatumCas);
-    in.Dum = p.Has(house) ? ParseInt(house, p.Value(house)) : 1;
-    if (in.Dum < 1 || in.Dum > 16) throw UsageError(house + ": " + p.Value(house) + " is not a house system 1..16");
+    in.Dum = ReadHouseSystem(p, pre + "house");
     in.CasNeznamy = p.Has(pre + "unknown-time");
     return in;
 }
