@@ -287,6 +287,7 @@ void TFrmHlavni::RegisterWindows() {
     });
     RegisterTableWindows(*this, engine_);
     RegisterInterpretationTools();
+    RegisterInterpretationEditors();
 }
 
 TFrmOrbis* TFrmHlavni::FrmOrbis() const { return &windows_->Get<TFrmOrbis>(); }
