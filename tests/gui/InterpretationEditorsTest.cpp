@@ -10,6 +10,8 @@
 #include <QTabWidget>
 #include <QTableWidget>
 #include <QTextEdit>
+#include <QMenu>
+#include <QTimer>
 
 #include <set>
 
@@ -21,6 +23,11 @@
 #include "gui/interpretations/TFrmSada.h"
 #include "gui/interpretations/TFrmSumar.h"
 #include "gui/interpretations/TextTitle.h"
+#include "gui/mainwindow/Program.h"
+#include "gui/mainwindow/ReportButtons.h"
+#include "gui/mainwindow/TFrmHlavni.h"
+#include "gui/mainwindow/WindowRegistry.h"
+#include "gui/mainwindow/WorkspacePanel.h"
 #include "store/InterpretationEditing.h"
 
 using namespace orvelan;
@@ -212,6 +219,55 @@ private slots:
         QVERIFY(w.Rows().empty());
         QVERIFY(editing.Matching(table, {1, 300, 0, 0, 0, 0, 0, 0}).empty());
         w.close();
+    }
+
+    // The main window opens the summary of the natal workspace from its report button and
+    // the text editor from its editing menu; pictures of both in the three languages.
+    void openedFromTheMainWindow() {
+        orvelan::testing::ProgramFolder folder;
+        orvelan::testing::RecordedMessages messages;
+        orvelan::testing::TestClock::Install(WindowFixture::Now());
+        auto program = std::make_unique<Program>(QString::fromStdString(folder.path().string()), messages);
+        QVERIFY(program->Start());
+        TFrmHlavni& w = program->MainWindow();
+        w.show();
+        const int nat = static_cast<int>(Workspace::Nat);
+        w.PagePravy()->setCurrentIndex(nat);
+        QCoreApplication::processEvents();
+        QPushButton* button = w.PageLevy()->Button(nat, Report::Summary);
+        QVERIFY(button && button->isEnabled());
+        for (int language : {0, 1, 2}) {
+            w.ApplyLanguage(language);
+            button->click();
+            TFrmSumar* sumar = w.Windows().IfMade<TFrmSumar>();
+            QVERIFY(sumar && sumar->isVisible());
+            QCOMPARE(sumar->LabelNadpis()->text(), QString::fromStdString(w.Input(slot::Nat).Jmeno));
+            QVERIFY(sumar->GridDetail()->rowCount() > 12);  // the planets and more stand on the wheel
+            QVERIFY(!sumar->MemoCharakteristika()->toPlainText().isEmpty());
+            Shot(*sumar, QStringLiteral("main-sumar-%1").arg(language));
+            sumar->Pages()->setCurrentIndex(1);
+            Shot(*sumar, QStringLiteral("main-sumar-detail-%1").arg(language));
+            sumar->Pages()->setCurrentIndex(2);
+            Shot(*sumar, QStringLiteral("main-sumar-sila-%1").arg(language));
+            sumar->Pages()->setCurrentIndex(0);
+            QAction* texts = w.findChild<QMenu*>(QStringLiteral("PopupEditace"))->actions().at(0);
+            QVERIFY(texts->isEnabled());
+            bool opened = false;
+            QTimer::singleShot(0, &w, [&] {
+                TFrmAstroVyklad* editor = w.Windows().IfMade<TFrmAstroVyklad>();
+                opened = editor && editor->isVisible();
+                if (editor) {
+                    editor->SetChoice({1, obj::Venus, 7, 0, 0, 0, 0, 0});
+                    Shot(*editor, QStringLiteral("main-astrovyklad-%1").arg(language));
+                    editor->reject();
+                }
+            });
+            texts->trigger();
+            QVERIFY(opened);
+        }
+        w.close();
+        program.reset();
+        Clock::SetInstance(nullptr);
     }
 
     void setEditorMakesAndDeletesASet() {
