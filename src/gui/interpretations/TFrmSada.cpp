@@ -21,7 +21,7 @@ namespace orvelan {
 
 TFrmSada::TFrmSada(DataStore& store, QWidget* parent) : DialogBase("FrmSada", parent), store_(store) {
     SetHelpPage(42);
-    SetGeometryKey(QStringLiteral("Sada"), QRect(0, 0, 460, 300));
+    SetGeometryKey(QStringLiteral("SadaEdit"), QRect(0, 0, 460, 300));
     auto engine = std::make_shared<std::mt19937>(
         static_cast<std::mt19937::result_type>(std::chrono::steady_clock::now().time_since_epoch().count()));
     draw_ = [engine] { return static_cast<long>(std::uniform_int_distribution<long>(0, 99999999L)(*engine)); };
