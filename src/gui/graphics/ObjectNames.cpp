@@ -5,11 +5,15 @@
 namespace orvelan {
 
 QString ObjectNames::Name(const EngineState& e, const PhraseSource& phrases, int id) {
+    return Name(e.minorBodies, phrases, id);
+}
+
+QString ObjectNames::Name(const std::vector<MinorBodyElements>& minorBodies, const PhraseSource& phrases, int id) {
     auto text = [](const std::string& s) { return QString::fromStdString(s); };
     if (id >= obj::Sun && id <= obj::Pluto) return text(phrases.Phrase(833 + id - 1));
     if (id >= obj::FirstMinorBody && id <= obj::LastMinorBody) {
         const std::size_t row = static_cast<std::size_t>(id - obj::FirstMinorBody);
-        return row < e.minorBodies.size() ? text(e.minorBodies[row].Nazev) : QString();
+        return row < minorBodies.size() ? text(minorBodies[row].Nazev) : QString();
     }
     switch (id) {
     case obj::Node: return text(phrases.Phrase(843));

@@ -12,6 +12,8 @@ class ObjectNames {
 public:
     // The name of object 1..195; empty for any other number.
     static QString Name(const EngineState& engine, const PhraseSource& phrases, int id);
+    // The same with the minor bodies' element rows given (a window without the engine).
+    static QString Name(const std::vector<MinorBodyElements>& minorBodies, const PhraseSource& phrases, int id);
 };
 
 }  // namespace orvelan

@@ -288,6 +288,7 @@ void TFrmHlavni::RegisterWindows() {
     });
     RegisterTableWindows(*this, engine_);
     RegisterInterpretationTools();
+    RegisterInterpretationEditors();
 }
 
 TFrmOrbis* TFrmHlavni::FrmOrbis() const { return &windows_->Get<TFrmOrbis>(); }

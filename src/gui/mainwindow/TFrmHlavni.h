@@ -130,6 +130,8 @@ private:
     // The numerology, Tibetan, biorhythm and tattva windows and their buttons.
     void RegisterInterpretationTools();
     void OnInterpretationTool(Report report);
+    // The summary window and the interpretation text editor (InterpretationEditors.cpp).
+    void RegisterInterpretationEditors();
     void ConnectWorkspace(WorkspacePanel* panel);
     void FirstShow();
     void SetCaptions();
