@@ -4,6 +4,8 @@
 #include <QAction>
 #include <QMenu>
 
+#include <algorithm>
+
 #include "engine/EngineState.h"
 #include "gui/common/UiContext.h"
 #include "gui/graphics/ChartWheel.h"
@@ -27,6 +29,30 @@
 #include "gui/mainwindow/WindowRegistry.h"
 
 namespace orvelan {
+
+namespace {
+// The picture without the empty margins round the drawing (the wheel's panel is seldom
+// square, and the header lines are left out).
+QImage Cropped(const QImage& image) {
+    if (image.isNull()) return image;
+    const QRgb background = image.pixel(0, 0);
+    int left = image.width(), right = -1, top = image.height(), bottom = -1;
+    for (int y = 0; y < image.height(); ++y) {
+        const QRgb* line = reinterpret_cast<const QRgb*>(image.constScanLine(y));
+        for (int x = 0; x < image.width(); ++x) {
+            if (line[x] == background) continue;
+            left = std::min(left, x);
+            right = std::max(right, x);
+            top = std::min(top, y);
+            bottom = std::max(bottom, y);
+        }
+    }
+    if (right < left || bottom < top) return image;
+    const int margin = 8;
+    return image.copy(QRect(QPoint(left, top), QPoint(right, bottom)).adjusted(-margin, -margin, margin, margin) &
+                      image.rect());
+}
+}  // namespace
 
 void TFrmHlavni::RegisterInterpretationTools() {
     WindowRegistry& w = *windows_;
@@ -90,7 +116,7 @@ void TFrmHlavni::OpenInterpretations(int slot) {
         const QSize shown = image1_->size();
         r.size = shown.width() >= 200 && shown.height() >= 200 ? shown : QSize(800, 800);
         r.devicePixelRatio = 2.0;
-        picture = wheel.Render(r);
+        picture = Cropped(wheel.Render(r).convertToFormat(QImage::Format_ARGB32));
     }
     auto* texty = new TFrmTexty(store_, this);
     texty->SetInterpretationReport(request, picture);
