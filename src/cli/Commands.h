@@ -57,5 +57,9 @@ int RunDateSpanCommand(const CommandArgs& args, std::ostream& out, std::ostream&
 int RunDateAddCommand(const CommandArgs& args, std::ostream& out, std::ostream& err);
 // birthdays: the stored persons born on a month and day.
 int RunBirthdaysCommand(const CommandArgs& args, std::ostream& out, std::ostream& err);
+// report-keys: the keys of the texts the natal interpretation report looks for.
+int RunReportKeysCommand(const CommandArgs& args, std::ostream& out, std::ostream& err);
+// report: the natal interpretation report as plain text or HTML.
+int RunReportCommand(const CommandArgs& args, std::ostream& out, std::ostream& err);
 
 }  // namespace orvelan::cli

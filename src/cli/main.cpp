@@ -43,6 +43,8 @@ const Command kCommands[] = {
     {"datespan", "the time between two moments in years, days, hours and minutes", RunDateSpanCommand},
     {"dateadd", "a moment plus or minus years, days, hours and minutes", RunDateAddCommand},
     {"birthdays", "the stored persons whose birthday falls on a date", RunBirthdaysCommand},
+    {"report-keys", "the keys of the interpretation texts a natal report looks for", RunReportKeysCommand},
+    {"report", "the natal interpretation report of a chart as text or HTML", RunReportCommand},
 };
 
 void PrintHelp(std::ostream& out) {

@@ -20,9 +20,6 @@ namespace {
 
 // Document fonts of the texts window.
 constexpr int kTitleFont = 2, kHeaderFont = 3, kHeadingFont = 4, kSubheadingFont = 5, kLineFont = 6;
-// Phrases of this report that carry no fixed number elsewhere.
-constexpr int kNoTextPhrase = 3800;  // "No text for"
-constexpr int kHousePhrase = 3801;   // "house"
 constexpr int kUnknownHouse = 13;
 constexpr int kCrossNatalObjects = 30;  // natal objects taking part in partner and transit texts
 // How many queries run between two progress reports.
@@ -32,7 +29,7 @@ class Writer {
 public:
     Writer(const ReportRequest& r, const ReportSources& s, ReportSink& sink) : r_(r), s_(s), sink_(sink) {}
 
-    std::string P(int id) const { return s_.phrases->Phrase(id); }
+    std::string Phrase(int id) const { return s_.phrases->Phrase(id); }
     void Text(const std::string& t, int font = 0) { sink_.AddText(t, font); }
     void Breaks(int n = 1) {
         for (int i = 0; i < n; ++i) sink_.AddLineBreak();
@@ -51,7 +48,7 @@ public:
     std::string KeyTitle(const ReportQuery& q) const;
 
 private:
-    std::string SignIn(int sign) const { return sign >= 1 && sign <= 12 ? P(870 + sign - 1) : std::string(); }
+    std::string SignIn(int sign) const { return sign >= 1 && sign <= 12 ? Phrase(870 + sign - 1) : std::string(); }
     bool ShowsObject(const ReportChart& c, int id) const;
 
     const ReportRequest& r_;
@@ -74,20 +71,20 @@ void Writer::Title() {
     int phrase = r_.kind == 2 ? 422 : r_.kind == 3 ? 1102 : 364;
     if (r_.kind == 1 && r_.workspace == slot::Composite && r_.compositeMode) phrase = 1586;
     if (r_.kind == 1 && r_.workspace == slot::Nat && r_.combinedMode) phrase = 1587;
-    Text(P(phrase), kTitleFont);
+    Text(Phrase(phrase), kTitleFont);
     Breaks(2);
 }
 
 void Writer::Header(const ReportChart& c) {
     const int w = c.workspace;
     if (r_.kind == 2) {
-        Text(P(w == slot::Par || w == slot::Tranz ? 424 : 423) + ":", kHeadingFont);
+        Text(Phrase(w == slot::Par || w == slot::Tranz ? 424 : 423) + ":", kHeadingFont);
         Breaks();
     }
     if (r_.kind == 3 && w == slot::Tranz)
-        Text(P(534) + ":", kHeaderFont);
+        Text(Phrase(534) + ":", kHeaderFont);
     else
-        Text(P(151) + ": " + c.person.Jmeno, kHeaderFont);
+        Text(Phrase(151) + ": " + c.person.Jmeno, kHeaderFont);
     Breaks();
     // The composite chart stands for no moment or place of its own.
     if (w == slot::Composite && r_.compositeMode) return;
@@ -95,15 +92,15 @@ void Writer::Header(const ReportChart& c) {
     const int dateLabel = w == slot::Tranz ? 152 : unknown ? 253 : 460;
     std::string date = unknown ? FormatCivil(c.person.DatumCas, s_.dateFormat.date)
                                : FormatDateTime(c.person.DatumCas, s_.dateFormat) + " (UT" + FormatZoneOffset(c.person.Zona) + ")";
-    Text(P(dateLabel) + ": " + date, kHeaderFont);
+    Text(Phrase(dateLabel) + ": " + date, kHeaderFont);
     Breaks();
     const int placeLabel = w == slot::Tranz ? 154 : 458;
-    Text(P(placeLabel) + ": " + c.person.MistoNazev + " (" + FormatValue(c.person.MistoDelka, *s_.settings) + " / " +
+    Text(Phrase(placeLabel) + ": " + c.person.MistoNazev + " (" + FormatValue(c.person.MistoDelka, *s_.settings) + " / " +
              FormatValue(c.person.MistoSirka, *s_.settings) + ")",
          kHeaderFont);
     if (!unknown) {
         Breaks();
-        Text(P(155) + ": " + P(906 + std::clamp(c.person.Dum, 1, 16) - 1), kHeaderFont);
+        Text(Phrase(155) + ": " + Phrase(906 + std::clamp(c.person.Dum, 1, 16) - 1), kHeaderFont);
     }
 }
 
@@ -117,12 +114,12 @@ bool Writer::ShowsObject(const ReportChart& c, int id) const {
 
 void Writer::Positions(const ReportChart& c) {
     if (c.workspace <= slot::Nat) {
-        Text(P(1432) + ":", kHeadingFont);
+        Text(Phrase(1432) + ":", kHeadingFont);
         Breaks();
     }
     if (r_.kind == 2 || r_.kind == 3) {
         if (c.workspace <= slot::Nat) Breaks();
-        Text(P(c.workspace == slot::Par ? 424 : c.workspace == slot::Tranz ? 534 : 423) + ":", kSubheadingFont);
+        Text(Phrase(c.workspace == slot::Par ? 424 : c.workspace == slot::Tranz ? 534 : 423) + ":", kSubheadingFont);
         Breaks();
     }
     for (int id = 1; id <= obj::Count; ++id) {
@@ -137,7 +134,7 @@ void Writer::AspectList() {
     const bool cross = c.workspace == slot::Par || c.workspace == slot::Tranz;
     const ReportChart& other = cross ? r_.natal : c;
     const FormatSettings fmt = FormatSettings::Read(*s_.settings);
-    Text(P(1585) + ":", kHeadingFont);
+    Text(Phrase(1585) + ":", kHeadingFont);
     Breaks();
     for (int i = 1; i <= obj::Count; ++i) {
         if (!Obj(c, i).placed) continue;
@@ -148,13 +145,13 @@ void Writer::AspectList() {
             if (!Obj(other, j).placed || (!cross && j == i)) continue;
             const AspectCell& cell = cross ? c.aspects.at(j, i) : c.aspects.at(i, j);
             if (!cell.kind || !AspectOn(c.aspectMask, cell.kind)) continue;
-            Text(AspectName(*s_.phrases, cell.kind) + " " + Name(j) + " (" + P(127) + ": " + FormatValue(cell.deviation, fmt) + ")",
+            Text(AspectName(*s_.phrases, cell.kind) + " " + Name(j) + " (" + Phrase(127) + ": " + FormatValue(cell.deviation, fmt) + ")",
                  kLineFont);
             Breaks();
             any = true;
         }
         if (!any) {
-            Text(P(1105), kLineFont);
+            Text(Phrase(1105), kLineFont);
             Breaks();
         }
         Breaks();
@@ -163,7 +160,7 @@ void Writer::AspectList() {
 
 void Writer::Characteristics() {
     Breaks();
-    Text(P(165) + ":", kHeadingFont);
+    Text(Phrase(165) + ":", kHeadingFont);
     Breaks();
     sink_.AddMultiLine(r_.chart.characteristics);
     Breaks();
@@ -171,10 +168,10 @@ void Writer::Characteristics() {
 
 std::string Writer::KeyTitle(const ReportQuery& q) const {
     const InterpretationKey& k = q.key;
-    auto house = [&](int h) { return h >= 1 && h <= 12 ? ", " + P(kHousePhrase) + " " + RomanNumeral(h) : std::string(); };
+    auto house = [&](int h) { return h >= 1 && h <= 12 ? ", " + Phrase(3801) + " " + RomanNumeral(h) : std::string(); };
     switch (q.section) {
     case KeySection::Object: return Name(q.object1) + " " + SignIn(k.Znameni1) + house(k.Dum1);
-    case KeySection::Cusp: return P(kHousePhrase) + " " + Name(q.object1) + " " + SignIn(k.Znameni1);
+    case KeySection::Cusp: return Phrase(3801) + " " + Name(q.object1) + " " + SignIn(k.Znameni1);
     case KeySection::House: return Name(q.object1) + house(k.Dum2);
     case KeySection::Aspect:
     case KeySection::Cross: return Name(q.object1) + " " + AspectName(*s_.phrases, k.Aspekt) + " " + Name(q.object2);
@@ -184,7 +181,7 @@ std::string Writer::KeyTitle(const ReportQuery& q) const {
 
 bool Writer::Interpretations(const ReportProgress& progress, ReportOutcome& out) {
     Breaks();
-    Text(P(326) + ":", kHeadingFont);
+    Text(Phrase(326) + ":", kHeadingFont);
     Breaks(2);
     const std::vector<ReportQuery> queries = ReportQueries(r_);
     const int total = static_cast<int>(queries.size());
@@ -195,7 +192,7 @@ bool Writer::Interpretations(const ReportProgress& progress, ReportOutcome& out)
         if (s_.texts) rows = s_.texts->Find(q.key, q.match);
         if (rows.empty()) {
             ++out.missingTexts;
-            Text(P(kNoTextPhrase) + ": " + KeyTitle(q), kLineFont);
+            Text(Phrase(3800) + ": " + KeyTitle(q), kLineFont);
             Breaks();
             continue;
         }
@@ -213,7 +210,7 @@ bool Writer::Interpretations(const ReportProgress& progress, ReportOutcome& out)
 void Writer::Symbols() {
     const ReportChart& c = r_.chart;
     Breaks();
-    Text(P(1085) + ":", kHeadingFont);
+    Text(Phrase(1085) + ":", kHeadingFont);
     Breaks(2);
     for (int id = 1; id <= obj::Count; ++id) {
         const ReportObject& o = Obj(c, id);
@@ -224,13 +221,13 @@ void Writer::Symbols() {
         const int uhel = static_cast<int>(std::floor(o.delka)) % 360;
         for (int t = 1; t <= 3; ++t) {
             if (!r_.sections[static_cast<std::size_t>(section::Symbols + t)]) continue;
-            Text(Utf8Upper(P(560 + t)) + ":");
+            Text(Utf8Upper(Phrase(560 + t)) + ":");
             Breaks();
             const auto note = s_.symbols ? s_.symbols->Note(t, uhel) : std::nullopt;
             if (note && !note->empty())
                 sink_.AddMultiLine(*note);
             else
-                Text(P(1106));
+                Text(Phrase(1106));
             Breaks(2);
         }
     }
@@ -243,7 +240,7 @@ void Writer::Celtic(ReportOutcome& out) {
         out.noticePhrases.push_back(1265);
         return;
     }
-    Text(P(1124), kHeadingFont);
+    Text(Phrase(1124), kHeadingFont);
     Breaks();
     Text(found->Strom, kSubheadingFont);
     Breaks();
@@ -290,8 +287,10 @@ std::vector<ReportQuery> ReportQueries(const ReportRequest& r) {
             if (i <= obj::LastLot) add(KeySection::Object, {1, p1, z1, d1, 0, 0, 0, 0}, KeyMatch::Loose, i, 0);
             for (int j = i + 1; j <= n; ++j) {
                 const int a = c.aspects.at(i, j).kind;
-                if (!a || !AspectOn(c.aspectMask, a)) continue;
                 const ReportObject& oj = Obj(c, j);
+                // Both objects of a pair must be on the wheel: an object left out of the
+                // drawing takes no part in the report.
+                if (!a || !AspectOn(c.aspectMask, a) || !oj.placed) continue;
                 int q1 = p1, s1 = z1, h1 = d1, o1 = i;
                 int q2 = ObjectSymbolIndex(j), s2 = oj.znameni, h2 = HouseOrUnknown(c, j), o2 = j;
                 // Texts of a pair are stored with the lower object code first.
@@ -323,8 +322,8 @@ std::vector<ReportQuery> ReportQueries(const ReportRequest& r) {
         const int z1 = oi.znameni, d1 = c.HousesUsed() ? oi.Dum : 0;
         for (int j = 1; j <= kCrossNatalObjects; ++j) {
             const int a = c.aspects.at(j, i).kind;
-            if (!a) continue;
             const ReportObject& oj = Obj(natal, j);
+            if (!a || !oj.placed) continue;
             add(KeySection::Cross, {typ, p1, z1, d1, a, ObjectSymbolIndex(j), oj.znameni, natal.HousesUsed() ? oj.Dum : 0},
                 KeyMatch::Loose, i, j);
         }

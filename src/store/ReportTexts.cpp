@@ -116,4 +116,13 @@ std::optional<CelticTree> CelticTrees::Find(int id) const {
     return std::nullopt;
 }
 
+ReportTextBundle ReportTextBundle::Load(Database& texty, Database& kelt, const std::string& table,
+                                        const LanguageColumns& columns) {
+    ReportTextBundle b;
+    b.set = InterpretationTexts::Load(texty, table);
+    b.symbols = DegreeSymbols(texty, columns);
+    b.trees = CelticTrees(kelt, columns);
+    return b;
+}
+
 }  // namespace orvelan

@@ -98,4 +98,16 @@ private:
     std::vector<CelticTree> trees_;
 };
 
+// Everything a report reads, loaded at once before it is built: the set of table `table`
+// (none when Sady does not list it or its table is missing), the degree symbols of texty and
+// the trees of kelt in the language of `columns`. The windows pass the files of their
+// DataStore, the current set's table and the store's language columns.
+struct ReportTextBundle {
+    std::optional<InterpretationTexts> set;
+    DegreeSymbols symbols;
+    CelticTrees trees;
+
+    static ReportTextBundle Load(Database& texty, Database& kelt, const std::string& table, const LanguageColumns& columns);
+};
+
 }  // namespace orvelan
