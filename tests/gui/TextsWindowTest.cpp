@@ -180,6 +180,9 @@ private slots:
             QVERIFY(!w->Progress()->isVisible());
             QVERIFY(!w->Rtf1()->document()->isModified());
             Shot(*w, QStringLiteral("texty-natal-%1").arg(language));
+            const QString folder = qEnvironmentVariable("ORVELAN_SHOTS");
+            if (!folder.isEmpty())
+                TFrmTexty::WritePdf(*w->Rtf1()->document(), folder + QStringLiteral("/natal-%1.pdf").arg(language));
             w->close();
             QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
         }

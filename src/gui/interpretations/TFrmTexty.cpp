@@ -199,15 +199,13 @@ bool TFrmTexty::Build() {
     const LanguageColumns& columns = store_.columns();
     if (kind_ <= 3 && request_) {
         const std::string table = settings.GetString("Sada", InterpretationSets::kDefaultTable);
-        const std::optional<InterpretationTexts> texts = InterpretationTexts::Load(store_.files().texty(), table);
-        const DegreeSymbols symbols(store_.files().texty(), columns);
-        const CelticTrees trees(store_.files().kelt(), columns);
+        const ReportTextBundle texts = ReportTextBundle::Load(store_.files().texty(), store_.files().kelt(), table, columns);
         ReportSources sources;
         sources.phrases = &UiContext::Phrases();
         sources.settings = &settings;
-        sources.texts = texts ? &*texts : nullptr;
-        sources.symbols = &symbols;
-        sources.trees = &trees;
+        sources.texts = texts.set ? &*texts.set : nullptr;
+        sources.symbols = &texts.symbols;
+        sources.trees = &texts.trees;
         sources.dateFormat = CivilTime::EngineFormat(UiContext::Language());
         const ReportOutcome outcome = BuildInterpretationReport(
             *request_, sources, sink, [this](int done, int total) { return OnProgress(done, total); });
