@@ -188,6 +188,30 @@ private slots:
         }
     }
 
+    void aLongReportCanBeStopped() {
+        WindowFixture f(0);
+        TFrmTexty w(*f.store);
+        w.SetInterpretationReport(NatalRequest(f.store->phrases()));
+        w.SetProgressDelay(0);  // as if the report had run for long already
+        bool barShown = false;
+        QTimer::singleShot(0, &w, [&] {
+            barShown = w.Progress()->isVisible() && w.ButtonStop()->isVisible();
+            w.ButtonStop()->click();
+        });
+        w.show();
+        QVERIFY(!w.Build());
+        QVERIFY(barShown);
+        QVERIFY(!w.Progress()->isVisible());
+        // Stopped at the first query: the sections before are there, none of the texts and
+        // none of the sections after.
+        const QString text = w.Rtf1()->toPlainText();
+        QVERIFY(text.startsWith(Phrase(364)));
+        QVERIFY(text.contains(Phrase(1432) + QStringLiteral(":")));
+        QVERIFY(!text.contains(Phrase(3800)));
+        QVERIFY(!text.contains(Phrase(1085) + QStringLiteral(":")));
+        QVERIFY(w.ButtonPdf()->isEnabled());
+    }
+
     void cancelledSaveChangesNothing() {
         WindowFixture f(0);
         QTemporaryDir dir;

@@ -22,6 +22,7 @@
 #include <QUrl>
 #include <QVBoxLayout>
 
+#include <array>
 #include <cmath>
 #include <memory>
 
@@ -43,7 +44,6 @@ namespace orvelan {
 
 namespace {
 constexpr int kHelpTopic = 64;
-constexpr qint64 kProgressAfterMs = 300;
 }  // namespace
 
 TFrmTexty::TFrmTexty(DataStore& store, QWidget* parent) : DialogBase("FrmTexty", parent), store_(store) {
@@ -167,7 +167,7 @@ void TFrmTexty::closeEvent(QCloseEvent* event) {
 }
 
 bool TFrmTexty::OnProgress(int done, int total) {
-    if (clock_.elapsed() >= kProgressAfterMs) {
+    if (clock_.elapsed() >= progressDelay_) {
         if (!progress_->isVisible()) {
             progress_->show();
             buttonStop_->show();
@@ -184,6 +184,9 @@ bool TFrmTexty::Build() {
     building_ = true;
     stop_ = false;
     clock_.start();
+    // While the report grows nothing else may touch the document.
+    const std::array<QWidget*, 6> controls{buttonPdf_, buttonRtf_, buttonHtm_, buttTisk_, buttonEdit_, editor_};
+    for (QWidget* w : controls) w->setEnabled(false);
     QTextEdit* edit = editor_->Editor();
     QTextDocument& doc = *edit->document();
     const SettingsSource& settings = UiContext::Settings();
@@ -231,6 +234,8 @@ bool TFrmTexty::Build() {
     buttonStop_->hide();
     building_ = false;
     built_ = true;
+    for (QWidget* w : controls) w->setEnabled(true);
+    SetKind(kind_);
     edit->setFocus(Qt::OtherFocusReason);
     for (int phrase : notices) Tell(Phrase(phrase));
     return complete;

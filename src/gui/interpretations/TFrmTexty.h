@@ -51,6 +51,9 @@ public:
     // stopped it.
     bool Build();
     bool Built() const { return built_; }
+    // How long a report runs before its progress bar and stop button show (300 ms).
+    void SetProgressDelay(int milliseconds) { progressDelay_ = milliseconds; }
+    QPushButton* ButtonStop() const { return buttonStop_; }
 
     // The writers of the saved files, without dialogs; false when the file cannot be written.
     // PDF: A4, margins 20 points left and right, 50 top and bottom, the page number centred
@@ -95,6 +98,7 @@ private:
     bool building_ = false;
     bool stop_ = false;
     QElapsedTimer clock_;
+    int progressDelay_ = 300;
 
     NoteEditor* editor_;
     QPushButton* buttonPdf_;
