@@ -19,7 +19,7 @@
 #include "gui/common/TFrmDotaz.h"
 #include "gui/interpretations/BioGraph.h"
 #include "gui/interpretations/FrameNumera.h"
-#include "gui/interpretations/NumerologyReportWindow.h"
+#include "gui/interpretations/TFrmTexty.h"
 #include "gui/interpretations/TFrmBio.h"
 #include "gui/interpretations/TFrmNumera.h"
 #include "gui/interpretations/TFrmTattvy.h"
@@ -105,6 +105,8 @@ private slots:
         w.SetChart(Prague(1999, 12, 29, 10, 0, 1.0));
         w.OpenReport();
         QVERIFY(w.Report());
+        QCOMPARE(w.Report()->Kind(), 4);
+        QVERIFY(w.Report()->Build());
         const QString report = w.Report()->Rtf1()->toPlainText();
         QVERIFY(report.contains(QString::fromStdString(texts.Find(1, 6, 0)->Titul)));
         QVERIFY(report.contains(QString::fromStdString(texts.Find(2, 9, 4)->Text).left(40)));

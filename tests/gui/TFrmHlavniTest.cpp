@@ -11,7 +11,10 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QListView>
+#include <QApplication>
+#include <QFile>
 #include <QMenu>
+#include <QTextEdit>
 #include <QPainter>
 #include <QPdfWriter>
 #include <QStatusBar>
@@ -32,6 +35,8 @@
 #include "gui/common/Clock.h"
 #include "gui/mainwindow/DetailGridModel.h"
 #include "gui/mainwindow/Program.h"
+#include "gui/interpretations/TFrmTexty.h"
+#include "gui/interpretations/TFrmVyklady.h"
 #include "gui/mainwindow/ReportButtons.h"
 #include "gui/common/SearchList.h"
 #include "gui/mainwindow/SlotInputs.h"
@@ -644,6 +649,63 @@ private slots:
         QCOMPARE(run.e().input[slot::Ted].MistoNazev, std::string("Prague"));
         QCOMPARE(w.Ted()->placeList->CurrentId(), kHome);
         QVERIFY(w.Ted()->labelStat->text().startsWith(QStringLiteral("Czechia, ")));
+    }
+
+    void interpretationAndCelticReportsOpenInTextsWindows() {
+        Run run;
+        run.AddPerson("Eva", QDateTime(QDate(1985, 3, 22), QTime(14, 30)), kHome);
+        QVERIFY(run.Start());
+        TFrmHlavni& w = run.w();
+        w.PagePravy()->setCurrentIndex(1);
+        QTest::qWait(0);
+        auto texts = [] {
+            QList<TFrmTexty*> found;
+            for (QWidget* top : QApplication::topLevelWidgets())
+                if (auto* t = qobject_cast<TFrmTexty*>(top); t && t->isVisible()) found << t;
+            return found;
+        };
+        // The section dialog, then OK: a texts window with the natal report.
+        QTimer::singleShot(0, [] {
+            for (QWidget* top : QApplication::topLevelWidgets())
+                if (auto* d = qobject_cast<TFrmVyklady*>(top); d && d->isVisible()) {
+                    QCOMPARE(d->Workspace(), int(slot::Nat));
+                    d->ButtonOK()->click();
+                }
+        });
+        QPushButton* report = w.PageLevy()->Button(1, Report::Interpretations);
+        QVERIFY(report && report->isEnabled());
+        report->click();
+        QTRY_COMPARE(texts().size(), 1);
+        TFrmTexty* natal = texts().first();
+        QCOMPARE(natal->Kind(), 1);
+        QTRY_VERIFY(natal->Built());
+        const QString text = natal->Rtf1()->toPlainText();
+        QVERIFY(text.contains(QStringLiteral("Eva")));
+        QVERIFY(text.contains(Phrase(1432)));
+        // The wheel's picture was drawn in memory; no file and no setting changed.
+        QVERIFY(!QFile::exists(QStringLiteral("sghd.bmp")));
+
+        // The Celtic report of the natal person: another window.
+        QPushButton* celtic = w.PageLevy()->Button(1, Report::Celtic);
+        QVERIFY(celtic && celtic->isEnabled());
+        celtic->click();
+        QTRY_COMPARE(texts().size(), 2);
+        TFrmTexty* tree = texts().first() == natal ? texts().last() : texts().first();
+        QCOMPARE(tree->Kind(), 5);
+        QTRY_VERIFY(tree->Built());
+        QVERIFY(tree->Rtf1()->toPlainText().contains(Phrase(1124)));
+        // The editing menu's degree symbols and Celtic texts are there.
+        QVERIFY(w.findChild<QMenu*>(QStringLiteral("PopupEditace"))->actions().at(2)->isEnabled());
+        QVERIFY(w.findChild<QMenu*>(QStringLiteral("PopupEditace"))->actions().at(3)->isEnabled());
+        const QString folder = qEnvironmentVariable("ORVELAN_SHOTS");
+        if (!folder.isEmpty()) {
+            natal->raise();
+            QTest::qWait(200);
+            natal->grab().save(folder + QStringLiteral("/main-natal.png"));
+            tree->grab().save(folder + QStringLiteral("/main-celtic.png"));
+        }
+        natal->close();
+        tree->close();
     }
 
     void closingStoresGeometryAndTheLastPerson() {

@@ -15,6 +15,7 @@
 #include "gui/mainwindow/TFrmHlavni.h"
 #include "gui/mainwindow/WindowRegistry.h"
 #include "store/SettingsStore.h"
+#include "store/Statement.h"
 
 using namespace orvelan;
 using orvelan::testing::WindowFixture;
@@ -60,6 +61,23 @@ private slots:
         QCOMPARE(changed.count(), 1);
         QCOMPARE(f.store->settings().GetString("Sada", ""), std::string("AstroEN"));
         QCOMPARE(f.store->interpretationSets().currentTable(), std::string("AstroEN"));
+    }
+
+    void setsInTheLanguagesAlphabeticalOrder() {
+        WindowFixture f(0);
+        Database& texty = f.store->files().texty();
+        texty.Exec("DELETE FROM Sady");
+        // Czech puts "ch" after "h" and "č" after "c"; byte order would give Cesta, Chata, Hora, Čáp.
+        int n = 0;
+        for (const char* name : {"Hora", "Chata", "Čáp", "Cesta"}) {
+            const std::string table = "Set" + std::to_string(++n);
+            texty.Exec("CREATE TABLE " + table + " (Typ integer, Planeta1 integer, Znameni1 integer, Dum1 integer, "
+                       "Aspekt integer, Planeta2 integer, Znameni2 integer, Dum2 integer, Titul char(255), Vyklad text)");
+            texty.Prepare("INSERT INTO Sady (Nazev, Popis, Tbl) VALUES (?, '', ?)").BindAll(name, table).Run();
+        }
+        TFrmVyberSadu w(*f.store);
+        w.show();
+        QCOMPARE(Items(w.List()), QStringList({"Cesta", QString::fromUtf8("Čáp"), "Hora", "Chata"}));
     }
 
     void closingChangesNothing() {

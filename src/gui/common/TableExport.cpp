@@ -131,6 +131,7 @@ QString Suffix(TableExport::Format format) {
     case TableExport::Format::Pdf: return QStringLiteral("pdf");
     case TableExport::Format::Xlsx: return QStringLiteral("xlsx");
     case TableExport::Format::Html: return QStringLiteral("html");
+    case TableExport::Format::Rtf: return QStringLiteral("rtf");
     case TableExport::Format::Print: break;
     }
     return QString();
@@ -154,6 +155,7 @@ QString TableExport::Filter(Format format) {
     case Format::Pdf: return QStringLiteral("PDF (*.pdf *.PDF)");
     case Format::Xlsx: return QStringLiteral("XLSX (*.xlsx *.XLSX)");
     case Format::Html: return QStringLiteral("HTML (*.html *.htm *.HTML)");
+    case Format::Rtf: return QStringLiteral("RTF (*.rtf *.RTF)");
     case Format::Print: break;
     }
     return QString();
@@ -357,18 +359,24 @@ bool TableExport::Run(QWidget* parent, Format format, const QAbstractItemModel& 
         QDir::setCurrent(workingFolder);
         return ok;
     }
+    return Save(parent, format, [&](const QString& file) {
+        switch (format) {
+        case Format::Pdf: return WritePdf(model, file, header, footer);
+        case Format::Xlsx: return WriteXlsx(model, file, header);
+        case Format::Html: return WriteHtml(model, file, header, footer);
+        case Format::Rtf:
+        case Format::Print: break;
+        }
+        return false;
+    });
+}
+
+bool TableExport::Save(QWidget* parent, Format format, const std::function<bool(const QString& file)>& write) {
+    const QString workingFolder = QDir::currentPath();
     const QString file = AskForFile(parent, format, StartFolder());
     QDir::setCurrent(workingFolder);
     if (file.isEmpty()) return false;
-
-    bool written = false;
-    switch (format) {
-    case Format::Pdf: written = WritePdf(model, file, header, footer); break;
-    case Format::Xlsx: written = WriteXlsx(model, file, header); break;
-    case Format::Html: written = WriteHtml(model, file, header, footer); break;
-    case Format::Print: break;
-    }
-    if (!written) {
+    if (!write(file)) {
         Tell(Phrase(1900) + QStringLiteral(":\n") + QDir::toNativeSeparators(file));
         return false;
     }

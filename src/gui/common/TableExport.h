@@ -29,7 +29,7 @@ namespace orvelan {
 
 class TableExport {
 public:
-    enum class Format { Pdf, Xlsx, Html, Print };
+    enum class Format { Pdf, Xlsx, Html, Print, Rtf };
 
     // Header role: true for a column the page formats leave out.
     static constexpr int kHiddenColumnRole = 0x0100 + 71;  // Qt::UserRole + 71
@@ -40,6 +40,11 @@ public:
     // when "OpenDok" is on. Returns true when a file was written (or a print sent).
     static bool Run(QWidget* parent, Format format, const QAbstractItemModel& model, const QString& header,
                     const QString& footer = QString());
+
+    // The same for a file that `write` writes (a document rather than a table): asks for a
+    // file of `format` (not Print), lets `write` write it (false = it could not be written:
+    // phrase 1900 names the file), keeps "LastPDF" and opens the file when "OpenDok" is on.
+    static bool Save(QWidget* parent, Format format, const std::function<bool(const QString& file)>& write);
 
     // The writers themselves, without dialogs or settings; false when the file cannot be written.
     static bool WritePdf(const QAbstractItemModel& model, const QString& file, const QString& header,

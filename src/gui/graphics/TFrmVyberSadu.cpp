@@ -1,11 +1,15 @@
 #include "gui/graphics/TFrmVyberSadu.h"
 
+#include <QCollator>
 #include <QHBoxLayout>
 #include <QListWidget>
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QVBoxLayout>
 
+#include <algorithm>
+
+#include "gui/common/NameOrder.h"
 #include "gui/common/UiContext.h"
 #include "store/DataStore.h"
 #include "store/SettingsStore.h"
@@ -51,6 +55,12 @@ void TFrmVyberSadu::SetCaptions() {
 void TFrmVyberSadu::Initialize() {
     // A set whose table is gone cannot be read: only sets with their table are offered.
     sets_ = store_.interpretationSets().Available();
+    // By name in the interface language's order ("ch" after "h" in Czech), not byte by byte.
+    QCollator collator(NameOrder::LocaleOf(UiContext::Language()));
+    collator.setCaseSensitivity(Qt::CaseInsensitive);
+    std::stable_sort(sets_.begin(), sets_.end(), [&](const InterpretationSet& a, const InterpretationSet& b) {
+        return collator.compare(QString::fromStdString(a.Nazev), QString::fromStdString(b.Nazev)) < 0;
+    });
     const QSignalBlocker block(list_);
     list_->clear();
     const std::string current = store_.settings().GetString("Sada", InterpretationSets::kDefaultTable);

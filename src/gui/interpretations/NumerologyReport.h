@@ -1,17 +1,16 @@
 // The numerology report: the person, the rows and columns of the square, and the texts of
-// the life number and of each digit's count, written into a rich-text document with the
-// document fonts of the settings ("Font2" .. "Font6").
+// the life number and of each digit's count, written into a report sink (the texts window's
+// document, fonts 2..6).
 #pragma once
 
 #include <QString>
 
 #include "engine/Numerology.h"
 
-class QTextDocument;
-
 namespace orvelan {
 
 class NumerologyTexts;
+class ReportSink;
 
 struct NumerologyReportInput {
     QString name;
@@ -19,6 +18,6 @@ struct NumerologyReportInput {
     Numerology values;
 };
 
-void BuildNumerologyReport(QTextDocument& document, const NumerologyReportInput& input, const NumerologyTexts& texts);
+void BuildNumerologyReport(ReportSink& sink, const NumerologyReportInput& input, const NumerologyTexts& texts);
 
 }  // namespace orvelan

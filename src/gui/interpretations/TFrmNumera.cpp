@@ -12,7 +12,7 @@
 #include "gui/common/UiContext.h"
 #include "gui/interpretations/ChartHeading.h"
 #include "gui/interpretations/FrameNumera.h"
-#include "gui/interpretations/NumerologyReportWindow.h"
+#include "gui/interpretations/TFrmTexty.h"
 #include "store/DataStore.h"
 
 namespace orvelan {
@@ -103,7 +103,7 @@ TFrmNumera::TFrmNumera(DataStore& store, QWidget* parent) : DialogBase("FrmNumer
 
 TFrmNumera::~TFrmNumera() = default;
 
-NumerologyReportWindow* TFrmNumera::Report() const { return report_.data(); }
+TFrmTexty* TFrmNumera::Report() const { return report_.data(); }
 
 TFrame1* TFrmNumera::Frame(const QString& name) const {
     auto it = frames_.find(name);
@@ -190,7 +190,8 @@ void TFrmNumera::OpenReport() {
     input.name = QString::fromStdString(chart_.Jmeno);
     input.birthDate = ChartDate(chart_.DatumCas);
     input.values = values_;
-    report_ = new NumerologyReportWindow(store_, input, this);
+    report_ = new TFrmTexty(store_, this);
+    report_->SetNumerologyReport(input);
     report_->show();
 }
 

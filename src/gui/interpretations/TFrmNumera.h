@@ -17,7 +17,7 @@ class QPushButton;
 namespace orvelan {
 
 class DataStore;
-class NumerologyReportWindow;
+class TFrmTexty;
 class TFrame1;
 
 class TFrmNumera : public DialogBase {
@@ -39,7 +39,7 @@ public:
     QLabel* LabelVladceHodiny() const { return labelHourRuler_; }
     QPushButton* ButtonVyklady() const { return buttonVyklady_; }
     // The report window of the last "Vyklady" (null before).
-    NumerologyReportWindow* Report() const;
+    TFrmTexty* Report() const;
     // Opens the report of the current values in a new window.
     void OpenReport();
 
@@ -65,7 +65,7 @@ private:
     QPushButton* buttonVyklady_ = nullptr;
     QPushButton* buttonClose_ = nullptr;
     QPushButton* buttonHelp_ = nullptr;
-    QPointer<NumerologyReportWindow> report_;
+    QPointer<TFrmTexty> report_;
 };
 
 }  // namespace orvelan

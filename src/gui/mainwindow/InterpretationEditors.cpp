@@ -31,6 +31,8 @@ void TFrmHlavni::RegisterInterpretationEditors() {
     QAction* texts = popupEditace_->actions().at(0);
     texts->setEnabled(true);
     connect(texts, &QAction::triggered, this, [this] { windows_->Get<TFrmAstroVyklad>().exec(); });
+    // The texts window's editor button of the astrological reports.
+    SetAstroEditor([this] { windows_->Get<TFrmAstroVyklad>().exec(); });
 }
 
 }  // namespace orvelan

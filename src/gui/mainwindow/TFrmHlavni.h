@@ -10,6 +10,7 @@
 #include <QMainWindow>
 
 #include <array>
+#include <functional>
 #include <memory>
 #include <string>
 
@@ -110,6 +111,13 @@ public:
     TFrmOrbis* FrmOrbis() const;
     TFrmMIsta* FrmMista() const;
     TFrmOsoby* FrmOsoby() const;
+    // The editor of the interpretation texts, opened by the texts window of an
+    // interpretation report; without it that window's editor button is disabled.
+    void SetAstroEditor(std::function<void()> open) { astroEditor_ = std::move(open); }
+    // The interpretation report of workspace `slot` with the section dialog, and the Celtic
+    // tree report of its person, each in a new texts window.
+    void OpenInterpretations(int slot);
+    void OpenCelticReport(int slot);
 
 signals:
     // The interface language was switched (0 Czech, 1 Slovak, 2 English).
@@ -132,6 +140,7 @@ private:
     void OnInterpretationTool(Report report);
     // The summary window and the interpretation text editor (InterpretationEditors.cpp).
     void RegisterInterpretationEditors();
+    std::function<void()> astroEditor_;
     void ConnectWorkspace(WorkspacePanel* panel);
     void FirstShow();
     void SetCaptions();
