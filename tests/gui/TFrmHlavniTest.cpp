@@ -703,6 +703,7 @@ private slots:
             QTest::qWait(200);
             natal->grab().save(folder + QStringLiteral("/main-natal.png"));
             tree->grab().save(folder + QStringLiteral("/main-celtic.png"));
+            TFrmTexty::WritePdf(*natal->Rtf1()->document(), folder + QStringLiteral("/main-natal.pdf"));
         }
         natal->close();
         tree->close();
