@@ -20,6 +20,14 @@ struct TextKey {
                a.Aspekt == b.Aspekt && a.Planeta2 == b.Planeta2 && a.Znameni2 == b.Znameni2 && a.Dum2 == b.Dum2;
     }
     friend bool operator!=(const TextKey& a, const TextKey& b) { return !(a == b); }
+    // Key-column order: Typ, Planeta1, Znameni1, Dum1, Aspekt, Planeta2, Znameni2, Dum2.
+    friend bool operator<(const TextKey& a, const TextKey& b) {
+        const int x[] = {a.Typ, a.Planeta1, a.Znameni1, a.Dum1, a.Aspekt, a.Planeta2, a.Znameni2, a.Dum2};
+        const int y[] = {b.Typ, b.Planeta1, b.Znameni1, b.Dum1, b.Aspekt, b.Planeta2, b.Znameni2, b.Dum2};
+        for (int i = 0; i < 8; ++i)
+            if (x[i] != y[i]) return x[i] < y[i];
+        return false;
+    }
 };
 
 // Whether a new text may be stored under the key.

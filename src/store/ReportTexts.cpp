@@ -11,10 +11,6 @@ namespace orvelan {
 
 namespace {
 
-auto Tie(const InterpretationKey& k) {
-    return std::tie(k.Typ, k.Planeta1, k.Znameni1, k.Dum1, k.Aspekt, k.Planeta2, k.Znameni2, k.Dum2);
-}
-
 constexpr int kUnknownHouse = 13;
 
 // A sign or house field of a row against the query's value.
@@ -25,9 +21,6 @@ bool FieldMatches(int row, int query, KeyMatch match) {
 }
 
 }  // namespace
-
-bool InterpretationKey::operator==(const InterpretationKey& o) const { return Tie(*this) == Tie(o); }
-bool InterpretationKey::operator<(const InterpretationKey& o) const { return Tie(*this) < Tie(o); }
 
 InterpretationTexts::InterpretationTexts(std::vector<InterpretationRow> rows) : rows_(std::move(rows)) {
     std::stable_sort(rows_.begin(), rows_.end(),

@@ -8,28 +8,16 @@
 #include <string>
 #include <vector>
 
+#include "engine/TextKey.h"
 #include "store/LanguageColumns.h"
 
 namespace orvelan {
 
 class Database;
 
-// The eight key columns of an interpretation text. Object fields hold object codes (0 = no
-// object), sign fields 1..12 (0 = any), house fields 1..12 (0 = any; 13 in a query = the
-// house is unknown), Aspekt the kind 1..20 (0 = no aspect).
-struct InterpretationKey {
-    int Typ = 1;  // 1 natal, 2 partner, 3 transit
-    int Planeta1 = 0;
-    int Znameni1 = 0;
-    int Dum1 = 0;
-    int Aspekt = 0;
-    int Planeta2 = 0;
-    int Znameni2 = 0;
-    int Dum2 = 0;
-
-    bool operator==(const InterpretationKey& o) const;
-    bool operator<(const InterpretationKey& o) const;  // key-column order
-};
+// The eight key columns of an interpretation text. In a report's query a house 13 stands
+// for an unknown house (it takes only texts whose house field is 0).
+using InterpretationKey = TextKey;
 
 // How a query compares the sign and house fields: Loose takes a row whose field equals the
 // query's value or is 0 (a text for any sign or house); a query house 13 takes only 0.
