@@ -236,6 +236,7 @@ private slots:
         QCoreApplication::processEvents();
         QPushButton* button = w.PageLevy()->Button(nat, Report::Summary);
         QVERIFY(button && button->isEnabled());
+        QStringList characteristics;
         for (int language : {0, 1, 2}) {
             w.ApplyLanguage(language);
             button->click();
@@ -243,7 +244,11 @@ private slots:
             QVERIFY(sumar && sumar->isVisible());
             QCOMPARE(sumar->LabelNadpis()->text(), QString::fromStdString(w.Input(slot::Nat).Jmeno));
             QVERIFY(sumar->GridDetail()->rowCount() > 12);  // the planets and more stand on the wheel
-            QVERIFY(!sumar->MemoCharakteristika()->toPlainText().isEmpty());
+            // The characteristics of the chart already computed follow the language.
+            const QString text = sumar->MemoCharakteristika()->toPlainText();
+            QVERIFY(!text.isEmpty());
+            QVERIFY2(!characteristics.contains(text), qPrintable(text));
+            characteristics << text;
             Shot(*sumar, QStringLiteral("main-sumar-%1").arg(language));
             sumar->Pages()->setCurrentIndex(1);
             Shot(*sumar, QStringLiteral("main-sumar-detail-%1").arg(language));

@@ -1,5 +1,7 @@
 #include "gui/interpretations/TFrmSumar.h"
 
+#include <algorithm>
+
 #include <QCloseEvent>
 #include <QGridLayout>
 #include <QHBoxLayout>
@@ -54,8 +56,16 @@ void SetCell(QTableWidget* grid, int row, int column, const QString& text, bool 
     grid->setItem(row, column, item);
 }
 
-// Columns share the grid's width; rows fit their text.
+// Columns share the grid's width, which never gets narrower than their texts; rows fit
+// their text.
 void FitGrid(QTableWidget* grid) {
+    grid->horizontalHeader()->setSectionResizeMode(QHeaderView::Interactive);
+    grid->resizeColumnsToContents();
+    // Equal columns: each as wide as the widest text.
+    int widest = 0;
+    for (int c = 0; c < grid->columnCount(); ++c) widest = std::max(widest, grid->columnWidth(c) + 8);
+    const int width = 2 * grid->frameWidth() + 2 + widest * grid->columnCount();
+    grid->setMinimumWidth(width);
     grid->horizontalHeader()->setSectionResizeMode(QHeaderView::Stretch);
     grid->resizeRowsToContents();
     int height = 2 * grid->frameWidth();

@@ -35,6 +35,7 @@
 
 #include <algorithm>
 
+#include "engine/Balance.h"
 #include "engine/EngineState.h"
 #include "engine/Format.h"
 #include "engine/TimeBase.h"
@@ -522,6 +523,8 @@ void TFrmHlavni::FirstShow() {
 
 void TFrmHlavni::ApplyLanguage(int language) {
     store_.SetLanguage(language, &engine_);
+    // The characteristics of the charts already computed, in the new language.
+    for (ChartData& chart : engine_.chart) chart.balanceSummary = BalanceSummary(chart.balance, engine_.sumaTexts);
     session_->SetLanguage();
     ReloadPlaces();
     ReloadPersons();
