@@ -215,6 +215,13 @@ bool Writer::Interpretations(const ReportProgress& progress, ReportOutcome& out)
 
 void Writer::Symbols() {
     const ReportChart& c = r_.chart;
+    // A system without a single note has nothing to tell about any degree: it is left out,
+    // and the section with it when no system is left.
+    std::vector<int> systems;
+    for (int t = 1; t <= 3; ++t)
+        if (r_.sections[static_cast<std::size_t>(section::Symbols + t)] && s_.symbols && s_.symbols->HasNotes(t))
+            systems.push_back(t);
+    if (systems.empty()) return;
     Breaks();
     Text(Phrase(1085) + ":", kHeadingFont);
     Breaks(2);
@@ -225,8 +232,7 @@ void Writer::Symbols() {
         Breaks();
         // The whole degree of the longitude; 360 is the degree 0 again.
         const int uhel = static_cast<int>(std::floor(o.delka)) % 360;
-        for (int t = 1; t <= 3; ++t) {
-            if (!r_.sections[static_cast<std::size_t>(section::Symbols + t)]) continue;
+        for (int t : systems) {
             Text(Utf8Upper(Phrase(560 + t)) + ":");
             Breaks();
             const auto note = s_.symbols ? s_.symbols->Note(t, uhel) : std::nullopt;

@@ -90,6 +90,15 @@ std::optional<std::string> DegreeSymbols::Note(int typ, int uhel) const {
     return notes_[static_cast<std::size_t>((typ - 1) * 360 + uhel)];
 }
 
+bool DegreeSymbols::HasNotes(int typ) const {
+    if (typ < 1 || typ > 3) return false;
+    for (int uhel = 0; uhel < 360; ++uhel) {
+        const auto& note = notes_[static_cast<std::size_t>((typ - 1) * 360 + uhel)];
+        if (note && !note->empty()) return true;
+    }
+    return false;
+}
+
 CelticTrees::CelticTrees(Database& kelt, const LanguageColumns& columns) {
     if (!kelt.HasTable("Kelt")) return;
     Statement s = kelt.Prepare("SELECT ID, " + Database::QuoteIdentifier(columns.celticTree) + ", " +

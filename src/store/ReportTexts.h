@@ -62,6 +62,8 @@ public:
     // The note of (typ, uhel); nullopt when there is no row. An empty note is returned as
     // it is.
     std::optional<std::string> Note(int typ, int uhel) const;
+    // Whether system `typ` has a note for any degree.
+    bool HasNotes(int typ) const;
 
 private:
     std::vector<std::optional<std::string>> notes_ = std::vector<std::optional<std::string>>(3 * 360);

@@ -295,6 +295,16 @@ TEST(InterpretationReport, DegreeSymbolsUseTheWholeDegreeWithThreeSixtyAsZero) {
     EXPECT_TRUE(Contains(block("Moon", "obj3"), "):\nSABIÁNSKÉ SYMBOLY:\ndegree twenty-nine\n\n"));
     EXPECT_TRUE(Contains(block("obj3", "obj4"), "):\nSABIÁNSKÉ SYMBOLY:\ndegree zero\n\n"));
     EXPECT_TRUE(Contains(block("obj4", ""), "):\nSABIÁNSKÉ SYMBOLY:\nNo text available.\n\n"));
+
+    // A system switched on without a single note is left out; with no system left, so is the
+    // section.
+    f.phrases.Set(562, "Charubel");
+    f.phrases.Set(1085, "Degree symbols");
+    f.r.sections[section::Symbols2] = true;
+    EXPECT_FALSE(Contains(f.Build(), "CHARUBEL"));
+    const DegreeSymbols none;
+    f.sources.symbols = &none;
+    EXPECT_FALSE(Contains(f.Build(), "Degree symbols"));
 }
 
 TEST(InterpretationReport, StopsWhenTheProgressSaysSo) {
