@@ -202,6 +202,7 @@ private:
     void EnterTransit();
     void OnCombined();
     void OnComposite();
+    void ShowSyntheticChart();
     void OnCancelSynthetic();
     void OnSwap();
     // The person panel of Nat and the buttons that need a stored person A: enabled only

@@ -270,6 +270,12 @@ void TFrmHlavni::EnterTransit() {
 
 void TFrmHlavni::OnCombined() {
     if (!session_->MakeCombined()) return;
+    ShowSyntheticChart();
+}
+
+// A combined or composite chart was made: it shows on the natal workspace, where the button
+// that cancels it takes the focus.
+void TFrmHlavni::ShowSyntheticChart() {
     {
         const QSignalBlocker a(pagePravy_), b(pageLevy_);
         pagePravy_->setCurrentIndex(static_cast<int>(Workspace::Nat));
@@ -286,15 +292,7 @@ void TFrmHlavni::OnComposite() {
     // The composite has no moment to animate.
     if (auto* animation = windows_->IfMade<TFrmAnimace>()) animation->close();
     if (!session_->MakeComposite()) return;
-    {
-        const QSignalBlocker a(pagePravy_), b(pageLevy_);
-        pagePravy_->setCurrentIndex(static_cast<int>(Workspace::Nat));
-        pageLevy_->setCurrentIndex(static_cast<int>(Workspace::Nat));
-    }
-    OnTabChanged(static_cast<int>(Workspace::Nat));
-    ShowNatTabs();
-    EnablePersonAControls();
-    buttonZrusKompozit_->setFocus(Qt::OtherFocusReason);
+    ShowSyntheticChart();
 }
 
 void TFrmHlavni::OnCancelSynthetic() {

@@ -248,15 +248,7 @@ void TFrmAspektyObdobi::Finish() {
         }
         m->AddRow({what, start, end, startJd, endJd});
     }
-    if (rows_.empty()) {
-        results_->close();
-        Tell(Phrase(1228));
-        return;
-    }
-    results_->ApplyHiddenColumns();
-    results_->show();
-    results_->raise();
-    accept();
+    if (results_->ShowFound(!rows_.empty(), 1228)) accept();
 }
 
 }  // namespace orvelan

@@ -74,6 +74,18 @@ void TFrmTabulka::ApplyHiddenColumns() {
     if (kind_ == Period) grid_->setColumnWidth(0, std::max(200, grid_->columnWidth(0)));
 }
 
+bool TFrmTabulka::ShowFound(bool any, int nothingFound) {
+    if (!any) {
+        close();
+        Tell(Phrase(nothingFound));
+        return false;
+    }
+    ApplyHiddenColumns();
+    show();
+    raise();
+    return true;
+}
+
 void TFrmTabulka::done(int result) {
     if (SettingsStore* s = UiContext::WritableSettings()) {
         s->SetInt("TabWifth", width());

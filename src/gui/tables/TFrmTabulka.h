@@ -30,6 +30,9 @@ public:
     void SetHeading(const QString& text);
     // Hides the model's hidden columns in the grid (after the model was filled).
     void ApplyHiddenColumns();
+    // After a search filled the model: shows the results, or with no row closes and tells
+    // `nothingFound`. True when shown.
+    bool ShowFound(bool any, int nothingFound);
 
     // A click on cell (row, column) as the user makes it.
     void ClickCell(int row, int column);

@@ -344,15 +344,7 @@ void TfrmKonstelace::Finish() {
             ++rows;
         }
     }
-    if (rows == 0) {
-        results_->close();
-        Tell(Phrase(1270));
-        return;
-    }
-    results_->ApplyHiddenColumns();
-    results_->show();
-    results_->raise();
-    accept();
+    if (results_->ShowFound(rows > 0, 1270)) accept();
 }
 
 }  // namespace orvelan
